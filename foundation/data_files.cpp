@@ -6,10 +6,15 @@
 
 QString DataFilePath(const QString& fileName)
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return DataFilePathIn(QCoreApplication::applicationDirPath(), fileName);
+}
+
+QString DataFilePathIn(const QString& programFolder, const QString& fileName)
+{
+    const QDir folder(programFolder);
     const QString candidates[] = {
-        programFolder.filePath(fileName),
-        programFolder.filePath(QStringLiteral("../share/milteapro3/") + fileName),
+        folder.filePath(fileName),
+        folder.filePath(QStringLiteral("../share/milteapro3/") + fileName),
     };
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile())
