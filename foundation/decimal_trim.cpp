@@ -2,32 +2,37 @@
 
 #include "foundation/c_locale_number.h"
 
-QString TrimDecimalString(const QString& text)
+namespace {
+
+QString TrimmedDecimal(const QString& text, bool keepOneDecimal)
 {
     if (!text.contains(u'.'))
         return text;
     if (CLocaleAtof(text) == 0)
-        return QStringLiteral("0.0");
+        return keepOneDecimal ? QStringLiteral("0.0") : QStringLiteral("0");
     QString trimmed = text;
-    while (trimmed.size() >= 2 && trimmed.back() == u'0' && trimmed.at(trimmed.size() - 2) != u'.')
-        trimmed.chop(1);
+    while (!trimmed.isEmpty()) {
+        const QChar last = trimmed.back();
+        const bool lastDecimal = trimmed.size() >= 2 && trimmed.at(trimmed.size() - 2) == u'.';
+        if (last == u'0' && !(keepOneDecimal && lastDecimal)) {
+            trimmed.chop(1);
+        } else {
+            if (last == u'.' && !keepOneDecimal)
+                trimmed.chop(1);
+            break;
+        }
+    }
     return trimmed;
+}
+
+} // namespace
+
+QString TrimDecimalString(const QString& text)
+{
+    return TrimmedDecimal(text, true);
 }
 
 QString TrimDecimalStringAll(const QString& text)
 {
-    if (!text.contains(u'.'))
-        return text;
-    if (CLocaleAtof(text) == 0)
-        return QStringLiteral("0");
-    QString trimmed = text;
-    while (!trimmed.isEmpty()) {
-        const QChar last = trimmed.back();
-        if (last != u'0' && last != u'.')
-            break;
-        trimmed.chop(1);
-        if (last == u'.')
-            break;
-    }
-    return trimmed;
+    return TrimmedDecimal(text, false);
 }
