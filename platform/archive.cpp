@@ -263,7 +263,7 @@ const CRuntimeClass* CArchive::ReadClassRecord()
     const std::string_view name(m_data.constData() + m_position, nameLength);
     m_position += nameLength;
     const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
-    if (!runtimeClass || !runtimeClass->m_pfnCreateObject)
+    if (!runtimeClass)
         throw CArchiveException(CArchiveException::badClass);
     if (runtimeClass->m_wSchema != schema)
         throw CArchiveException(CArchiveException::badSchema);

@@ -23,7 +23,7 @@ struct CRuntimeClass {
     std::unique_ptr<CObject> CreateObject() const;
     bool IsDerivedFrom(const CRuntimeClass* base) const;
 
-    // The registered class of that name, or null.
+    // The class registered under that name by IMPLEMENT_SERIAL, or null.
     static const CRuntimeClass* FromName(std::string_view name);
     // Called by IMPLEMENT_SERIAL; a second class of one name is a programming error.
     static bool Register(const CRuntimeClass* runtimeClass);
