@@ -1,6 +1,7 @@
 #include "foundation/wide_string_archive.h"
 
 #include "platform/archive.h"
+#include "tests/support/archive_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -86,15 +87,8 @@ TEST(WideStringArchive, CountsTheDataCannotHoldAreBadFormat)
         {"huge count beyond the data", WStringRecord(0x7FFFFFFF, QStringLiteral("ab")), CArchiveException::badFormat},
         {"count cut short", QByteArray::fromHex("020000"), CArchiveException::endOfFile},
     };
-    for (const auto& c : cases) {
-        CArchive ar = CArchive::ForLoading(c.data);
-        try {
-            ReadWString(ar);
-            ADD_FAILURE() << c.what;
-        } catch (const CArchiveException& e) {
-            EXPECT_EQ(e.m_cause, c.cause) << c.what;
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadFailure(c.data, [](CArchive& ar) { ReadWString(ar); }), c.cause) << c.what;
 }
 
 TEST(WideStringArchive, AnsiTextConvertsThroughCodePage932UpToItsTerminator)

@@ -2,6 +2,7 @@
 #include "foundation/wide_string_list.h"
 
 #include "platform/archive.h"
+#include "tests/support/archive_failure.h"
 
 #include <QStringList>
 
@@ -30,15 +31,7 @@ QStringList Contents(const CWStringArray& array)
 
 template <class Container> CArchiveException::Cause LoadFailure(const QByteArray& data)
 {
-    Container container;
-    CArchive ar = CArchive::ForLoading(data);
-    try {
-        container.Serialize(ar);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    ADD_FAILURE() << "loaded " << data.toHex().toStdString();
-    return CArchiveException::endOfFile;
+    return LoadFailure(data, [](CArchive& ar) { Container().Serialize(ar); });
 }
 
 } // namespace

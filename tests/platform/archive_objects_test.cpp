@@ -1,9 +1,9 @@
 #include "platform/archive.h"
+#include "tests/support/archive_failure.h"
 #include "platform/object_list_archive.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -56,18 +56,6 @@ const QByteArray otherClass = QByteArray::fromHex("ffff" "0000" "0a00") + "CTest
 // a second class (class 4, object 5) and a third item (object 6) by the first class's tag.
 const QByteArray objectStream = itemClass + QByteArray::fromHex("11" "0180" "22" "0200" "0000") + otherClass +
                                 QByteArray::fromHex("04030201" "0180" "33");
-
-CArchiveException::Cause LoadFailure(const QByteArray& data, const std::function<void(CArchive&)>& read)
-{
-    CArchive ar = CArchive::ForLoading(data);
-    try {
-        read(ar);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    ADD_FAILURE() << "no archive exception for " << data.toHex().toStdString();
-    return CArchiveException::badFormat;
-}
 
 void ReadAnyObject(CArchive& ar) { ar.ReadObject(nullptr); }
 

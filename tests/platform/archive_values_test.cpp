@@ -1,4 +1,5 @@
 #include "platform/archive.h"
+#include "tests/support/archive_failure.h"
 #include "platform/file_exception.h"
 
 #include <QDir>
@@ -16,18 +17,6 @@ QByteArray Stored(const std::function<void(CArchive&)>& write)
     CArchive ar = CArchive::ForStoring();
     write(ar);
     return ar.Buffer();
-}
-
-CArchiveException::Cause LoadFailure(const QByteArray& data, const std::function<void(CArchive&)>& read)
-{
-    CArchive ar = CArchive::ForLoading(data);
-    try {
-        read(ar);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    ADD_FAILURE() << "no archive exception for " << data.toHex().toStdString();
-    return CArchiveException::badFormat;
 }
 
 } // namespace
