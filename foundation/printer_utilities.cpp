@@ -21,13 +21,13 @@ QString PdfPrinterName()
 
 namespace {
 
-QString DeviceUri(const cups_dest_t* dests, int count, const QString& printerName)
+QString DeviceUri(cups_dest_t* dests, int count, const QString& printerName)
 {
     const QStringList parts = printerName.split(u'/');
     const QByteArray name = parts.first().toUtf8();
     const QByteArray instance = parts.size() > 1 ? parts.at(1).toUtf8() : QByteArray();
-    const cups_dest_t* dest = cupsGetDest(name.constData(), instance.isEmpty() ? nullptr : instance.constData(),
-                                          count, const_cast<cups_dest_t*>(dests));
+    const cups_dest_t* dest =
+        cupsGetDest(name.constData(), instance.isEmpty() ? nullptr : instance.constData(), count, dests);
     if (!dest)
         return {};
     return QString::fromUtf8(cupsGetOption("device-uri", dest->num_options, dest->options));
