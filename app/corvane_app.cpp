@@ -9,6 +9,8 @@
 #include "view/main_frame.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -37,6 +39,9 @@ bool CCorvaneApp::InitInstance()
     m_document->SetDefaultTitle(TemplateString(1));
     m_pMainWnd = m_mainFrame.get();
 
+    // Without a window manager to honour it, maximised alone would leave the window at its least size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_mainFrame->setGeometry(screen->availableGeometry());
     m_mainFrame->showMaximized();
     m_mainFrame->OnCommand(ID_RESTORE_BAR_LAYOUT);
     m_mainFrame->OnCommand(ID_WINDOW_BACKGROUND_ONLY);
