@@ -6,10 +6,15 @@
 
 QString FindDataFile(const QString& name)
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return FindDataFileIn(QCoreApplication::applicationDirPath(), name);
+}
+
+QString FindDataFileIn(const QString& programFolder, const QString& name)
+{
+    const QDir folder(programFolder);
     const QString candidates[] = {
-        programFolder.filePath(name),
-        programFolder.filePath(QStringLiteral("../share/milteapro3/") + name),
+        folder.filePath(name),
+        folder.filePath(QStringLiteral("../share/milteapro3/") + name),
     };
     for (const QString& candidate : candidates) {
         const QFileInfo file(candidate);

@@ -7,3 +7,6 @@
 
 // The full path of the named data file, or an empty string when neither place has it.
 QString FindDataFile(const QString& name);
+
+// The same for a program standing in `programFolder`.
+QString FindDataFileIn(const QString& programFolder, const QString& name);

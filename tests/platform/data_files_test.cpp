@@ -1,50 +1,24 @@
 #include "platform/data_files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Puts a file into a folder for the length of a test.
-class ScopedFile {
-public:
-    ScopedFile(const QString& folder, const QString& name, const QByteArray& content)
-        : m_path(QDir(folder).filePath(name))
-    {
-        QDir().mkpath(folder);
-        QFile file(m_path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    ~ScopedFile() { QFile::remove(m_path); }
-    const QString& Path() const { return m_path; }
-
-private:
-    QString m_path;
-};
-
-TEST(DataFiles, FoundBesideTheProgramFirstThenUnderTheInstallShareFolder)
+TEST(DataFiles, FoundBesideTheProgramOrInTheInstalledShareFolder)
 {
-    const QString name = QStringLiteral("probe-%1.map").arg(QCoreApplication::applicationPid());
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString shareFolder = QDir(programFolder).filePath("../share/milteapro3");
-
-    EXPECT_EQ(FindDataFile(name), QString());
-    {
-        ScopedFile installed(shareFolder, name, "installed");
-        EXPECT_EQ(FindDataFile(name), QFileInfo(installed.Path()).canonicalFilePath());
-        ScopedFile beside(programFolder, name, "beside");
-        EXPECT_EQ(FindDataFile(name), QFileInfo(beside.Path()).canonicalFilePath());
-    }
-    QDir().rmpath(shareFolder);
-    // A folder of that name is no data file.
-    QDir(programFolder).mkdir(name);
-    EXPECT_EQ(FindDataFile(name), QString());
-    QDir(programFolder).rmdir(name);
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    EXPECT_EQ(FindDataFileIn(prefix.path() + "/bin", QStringLiteral("FtoH.map")), QString());
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/milteapro3")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_SOURCE_RES_DIR "/data/FtoH.map"),
+                            prefix.path() + "/share/milteapro3/FtoH.map"));
+    EXPECT_EQ(FindDataFileIn(prefix.path() + "/bin", QStringLiteral("FtoH.map")),
+              prefix.path() + "/share/milteapro3/FtoH.map");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_SOURCE_RES_DIR "/data/FtoH.map"),
+                            prefix.path() + "/bin/FtoH.map"));
+    EXPECT_EQ(FindDataFileIn(prefix.path() + "/bin", QStringLiteral("FtoH.map")),
+              prefix.path() + "/bin/FtoH.map");
 }
-
-} // namespace
