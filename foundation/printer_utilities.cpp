@@ -2,7 +2,7 @@
 
 #include "foundation/current_printer.h"
 #include "foundation/paper_codes.h"
-#include "foundation/rounding.h"
+#include "foundation/round.h"
 
 #include <QPaintDevice>
 #include <QPrinter>

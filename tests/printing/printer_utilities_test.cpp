@@ -1,7 +1,7 @@
 #include "foundation/current_printer.h"
 #include "foundation/paper_codes.h"
 #include "foundation/printer_utilities.h"
-#include "foundation/rounding.h"
+#include "foundation/round.h"
 #include "tests/support/private_cups_scheduler.h"
 
 #include <gtest/gtest.h>
