@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QLineF>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,14 @@ QRegion PathRegion(const QPainterPath& path)
         region = region.xored(QRegion(polygon.toPolygon(), Qt::OddEvenFill));
     }
     return region;
+}
+
+// Qt paints a widget only inside its paint event; a context made on it elsewhere measures and
+// converts but draws nothing.
+bool CanPaintNow(QPaintDevice* device)
+{
+    if (device->devType() != QInternal::Widget) return true;
+    return static_cast<QWidget*>(device)->testAttribute(Qt::WA_WState_InPaintEvent);
 }
 
 bool SupportsRasterOps(QPainter& painter)
@@ -137,7 +146,7 @@ void CDC::EndOwnPainter()
 QPainter* CDC::Target()
 {
     if (m_painter == nullptr) {
-        if (m_device == nullptr) return nullptr;
+        if (m_device == nullptr || !CanPaintNow(m_device)) return nullptr;
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(m_device)) return nullptr;
         painter->setRenderHint(QPainter::Antialiasing, false);
