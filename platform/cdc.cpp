@@ -232,47 +232,25 @@ void CDC::AdjustIsotropic()
     else if (scaleY < scaleX) viewport.cx = Sign(viewport.cx) * std::max(1, RoundHalfAway(std::abs(window.cx) * scaleY));
 }
 
-CPoint CDC::SetWindowOrg(int x, int y)
-{
-    const CPoint previous = m_state.windowOrg;
-    m_state.windowOrg = {x, y};
-    return previous;
-}
+CPoint CDC::SetWindowOrg(int x, int y) { return std::exchange(m_state.windowOrg, CPoint(x, y)); }
 
-CPoint CDC::OffsetWindowOrg(int dx, int dy)
-{
-    return SetWindowOrg(m_state.windowOrg.x + dx, m_state.windowOrg.y + dy);
-}
+CPoint CDC::OffsetWindowOrg(int dx, int dy) { return SetWindowOrg(m_state.windowOrg + CPoint(dx, dy)); }
 
-CPoint CDC::SetViewportOrg(int x, int y)
-{
-    const CPoint previous = m_state.viewportOrg;
-    m_state.viewportOrg = {x, y};
-    return previous;
-}
+CPoint CDC::SetViewportOrg(int x, int y) { return std::exchange(m_state.viewportOrg, CPoint(x, y)); }
 
-CPoint CDC::OffsetViewportOrg(int dx, int dy)
-{
-    return SetViewportOrg(m_state.viewportOrg.x + dx, m_state.viewportOrg.y + dy);
-}
+CPoint CDC::OffsetViewportOrg(int dx, int dy) { return SetViewportOrg(m_state.viewportOrg + CPoint(dx, dy)); }
 
-CSize CDC::SetWindowExt(int cx, int cy)
+CSize CDC::SetWindowExt(int cx, int cy) { return SetExtent(m_state.windowExt, cx, cy); }
+
+CSize CDC::SetViewportExt(int cx, int cy) { return SetExtent(m_state.viewportExt, cx, cy); }
+
+// Extents count only in the scaling modes and are never zero.
+CSize CDC::SetExtent(CSize& extent, int cx, int cy)
 {
-    const CSize previous = m_state.windowExt;
+    const CSize previous = extent;
     if (m_state.mapMode == MM_TEXT) return previous;
     if (cx == 0 || cy == 0) return {};
-    m_state.windowExt = {cx, cy};
-    if (m_state.mapMode == MM_ISOTROPIC) AdjustIsotropic();
-    m_deviceFont.reset();
-    return previous;
-}
-
-CSize CDC::SetViewportExt(int cx, int cy)
-{
-    const CSize previous = m_state.viewportExt;
-    if (m_state.mapMode == MM_TEXT) return previous;
-    if (cx == 0 || cy == 0) return {};
-    m_state.viewportExt = {cx, cy};
+    extent = {cx, cy};
     if (m_state.mapMode == MM_ISOTROPIC) AdjustIsotropic();
     m_deviceFont.reset();
     return previous;

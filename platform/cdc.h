@@ -244,6 +244,7 @@ private:
     enum class PathState { None, Open, Closed };
 
     void SelectDefaults();
+    CSize SetExtent(CSize& extent, int cx, int cy);
     void AdjustIsotropic();
     double ScaleX() const;
     double ScaleY() const;

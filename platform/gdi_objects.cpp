@@ -189,16 +189,6 @@ Object* MakeStock(Init init)
     return object;
 }
 
-LOGFONT StockFont(const char16_t* face, int height)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    SetFaceName(font, QString::fromUtf16(face));
-    return font;
-}
-
 } // namespace
 
 CGdiObject* GetStockObject(int index)
@@ -217,8 +207,8 @@ CGdiObject* GetStockObject(int index)
         MakeStock<CPen>([](CPen& p) { p.CreatePen(PS_NULL, 0, RGB(0, 0, 0)); }),
     };
     // The Japanese system's interface fonts, drawn with the faces that stand in for them.
-    static CFont* const variableFont = MakeStock<CFont>([](CFont& f) { const LOGFONT lf = StockFont(u"ＭＳ Ｐゴシック", -12); f.CreateFontIndirect(&lf); });
-    static CFont* const systemFont = MakeStock<CFont>([](CFont& f) { const LOGFONT lf = StockFont(u"ＭＳ ゴシック", 16); f.CreateFontIndirect(&lf); });
+    static CFont* const variableFont = MakeStock<CFont>([](CFont& f) { const LOGFONT lf = MakeLogFont(QStringLiteral("ＭＳ Ｐゴシック"), -12); f.CreateFontIndirect(&lf); });
+    static CFont* const systemFont = MakeStock<CFont>([](CFont& f) { const LOGFONT lf = MakeLogFont(QStringLiteral("ＭＳ ゴシック"), 16); f.CreateFontIndirect(&lf); });
 
     if (index >= WHITE_BRUSH && index <= NULL_BRUSH) return brushes[index];
     if (index >= WHITE_PEN && index <= NULL_PEN) return pens[index - WHITE_PEN];

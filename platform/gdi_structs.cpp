@@ -1,5 +1,17 @@
 #include "platform/gdi_structs.h"
 
+#include "platform/gdi_constants.h"
+
+LOGFONT MakeLogFont(const QString& face, int height)
+{
+    LOGFONT font;
+    font.lfHeight = height;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    SetFaceName(font, face);
+    return font;
+}
+
 QString FaceName(const LOGFONT& font)
 {
     int length = 0;

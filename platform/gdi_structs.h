@@ -44,6 +44,9 @@ struct LOGFONT {
     bool operator==(const LOGFONT&) const = default;
 };
 
+// A plain font of a face and height (FW_NORMAL, Shift JIS, the rest 0).
+LOGFONT MakeLogFont(const QString& face, int height);
+
 // The face name up to its terminator.
 QString FaceName(const LOGFONT& font);
 // Stores at most LF_FACESIZE - 1 code units and the terminator; a surrogate pair is never split.

@@ -67,10 +67,8 @@ TEST(CdcDevices, EscapementTurnsTextAboutItsStartClockwiseForMinus900)
     QImage image = WhiteCanvas(60, 60);
     {
         CDC dc(image);
-        LOGFONT logFont;
-        logFont.lfHeight = 20;
+        LOGFONT logFont = MakeLogFont(QStringLiteral("ＭＳ ゴシック"), 20);
         logFont.lfEscapement = -900;
-        SetFaceName(logFont, QStringLiteral("ＭＳ ゴシック"));
         CFont font;
         font.CreateFontIndirect(&logFont);
         dc.SelectObject(&font);
@@ -96,9 +94,7 @@ TEST(CdcDevices, PrinterPagesTakeTextAndBitmaps)
         dc.SetMapMode(MM_ANISOTROPIC);
         dc.SetWindowExt(200, 200);
         dc.SetViewportExt(300, 300);
-        LOGFONT logFont;
-        logFont.lfHeight = 20;
-        SetFaceName(logFont, QStringLiteral("ＭＳ 明朝"));
+        const LOGFONT logFont = MakeLogFont(QStringLiteral("ＭＳ 明朝"), 20);
         CFont font;
         font.CreateFontIndirect(&logFont);
         dc.SelectObject(&font);

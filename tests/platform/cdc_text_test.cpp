@@ -8,15 +8,7 @@
 
 namespace {
 
-LOGFONT Font(const char16_t* face, int height)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    SetFaceName(font, QString::fromUtf16(face));
-    return font;
-}
+LOGFONT Font(const char16_t* face, int height) { return MakeLogFont(QString::fromUtf16(face), height); }
 
 struct SelectedFont {
     SelectedFont(CDC& dc, const LOGFONT& logFont) : dc(dc)
