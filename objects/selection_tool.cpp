@@ -46,18 +46,6 @@ int UndoActionFor(int dragKind, const CDrawObj& object)
     }
 }
 
-CPoint ToDoc(CCorvaneView* view, CPoint point)
-{
-    view->ClientToDoc(point);
-    return point;
-}
-
-CPoint ToClient(CCorvaneView* view, CPoint point)
-{
-    view->DocToClient(point);
-    return point;
-}
-
 // Gives every selected object the top-left corner that `place` picks from its normalised top-left
 // and its drag origin, keeping its size.
 template <class Place>
