@@ -9,6 +9,7 @@
 
 class CCorvaneView;
 class CTable;
+class CTableView;
 
 // The document: objects, background image, table data and guides over one form.
 class CCorvaneDoc : public CDocument {
@@ -24,6 +25,11 @@ public:
     bool HasImage() const { return m_bHasImage; }
     CSize GetImageSize() const { return m_sizeImage; }
     void SetImageSize(CSize size);
+
+    // The table view stores itself here when it is made; its formula sheet evaluates the
+    // calculated texts.
+    CTableView* GetTableView() const { return m_pTableView; }
+    void SetTableView(CTableView* view) { m_pTableView = view; }
 
     CTable* GetTable() const { return m_pTable.get(); }
     void SetTable(std::unique_ptr<CTable> table);
@@ -51,6 +57,7 @@ public:
 
 private:
     CCorvaneView* m_pFormView = nullptr;
+    CTableView* m_pTableView = nullptr;
     bool m_bHasImage = false;
     CSize m_sizeImage;
     std::unique_ptr<CTable> m_pTable;

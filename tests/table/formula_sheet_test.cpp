@@ -158,3 +158,36 @@ TEST(FormulaSheet, TheRowCountBoundsTheCells)
     sheet.SetCellValue(1, 1, QStringLiteral("3"));
     EXPECT_EQ(sheet.GetCellValue(1, 1), 0);
 }
+
+TEST(FormulaSheet, ExpressionsOverObjectRowsGiveTheCalculatedValues)
+{
+    // Each object's value in its own row of column 1, as the document's recalculation fills the
+    // sheet: first every row "0.0", then the values and the formulas.
+    CFormulaSheet sheet;
+    sheet.SetMaxRows(12);
+    sheet.SetRow(1);
+    sheet.SetCol(1);
+    sheet.SetRow2(12);
+    sheet.SetCol2(1);
+    sheet.SetBlockMode(true);
+    sheet.SetText(QStringLiteral("0.0"));
+    sheet.SetFormula(QString());
+    sheet.SetBlockMode(false);
+
+    sheet.SetCellValue(1, 1, QStringLiteral("10"));
+    sheet.SetCellValue(1, 2, QStringLiteral("2.5"));
+    sheet.SetCellValue(1, 12, QStringLiteral("4"));
+    const struct {
+        int row;
+        const char* formula;
+        double value;
+    } cases[] = {
+        {3, "a1+a2", 12.5}, {4, "a3*2", 25}, {5, "a12+a3*2", 29}, {6, "(a12-a1)/a2", -2.4},
+        {7, "a9+1", 1}, {8, "a1/(a12-4)", 0}, {10, "a1+", 0},
+    };
+    for (const auto& c : cases)
+        PutFormula(sheet, c.row, c.formula);
+    sheet.ReCalc();
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(sheet.GetCellValue(1, c.row), c.value) << c.formula;
+}
