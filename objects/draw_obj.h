@@ -30,6 +30,7 @@ class CCorvaneDoc;
 class CCorvaneView;
 class CDC;
 struct FindOptions;
+struct NumberTextFormat;
 
 // Kind codes stored in every object record.
 namespace DrawObjKind {
@@ -130,6 +131,8 @@ public:
     // currency sign applied, typed leading zeros kept when neither of the last two is on. A text
     // that is not a number comes back unchanged.
     QString FormatNumberText() const;
+    // The number settings the number text follows (separators and sign only for text objects).
+    NumberTextFormat GetNumberTextFormat() const;
     // The value of the text as the formula sheet reads it; 0 when it is not a number.
     double EvaluateText() const;
     // Rebuilds m_arrRefs from the expression's references (n and the object number).

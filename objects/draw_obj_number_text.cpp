@@ -15,18 +15,22 @@ QString CDrawObj::FormatDateText(const QDate& day) const
     return text ? GetDateFormatEra(day, text->m_strDateFormat) : QString();
 }
 
-QString CDrawObj::FormatNumberText() const
+NumberTextFormat CDrawObj::GetNumberTextFormat() const
 {
     NumberTextFormat format;
     format.decimals = m_nDecimals;
     format.rounding = m_nRounding;
-    // Separators and currency sign belong to text objects; other kinds show neither.
     if (const auto* text = dynamic_cast<const CDrawRect*>(this)) {
         format.thousands = text->m_bThousands;
         format.currency = text->m_bCurrency;
         format.currencyKind = text->m_nCurrencyKind;
     }
-    return NumberDisplayText(m_strText, format);
+    return format;
+}
+
+QString CDrawObj::FormatNumberText() const
+{
+    return NumberDisplayText(m_strText, GetNumberTextFormat());
 }
 
 double CDrawObj::EvaluateText() const
