@@ -1,7 +1,10 @@
 #include "table/formula.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -55,42 +58,30 @@ private:
 
     void Emit(Op op) { m_formula.m_program.push_back({op, 0, {}}); }
 
-    bool Expression(int depth)
+    // operand { operator operand }, left to right.
+    bool Chain(int depth, bool (FormulaCompiler::*operand)(int), const std::array<std::pair<char16_t, Op>, 2>& operators)
     {
-        if (!Term(depth))
+        if (!(this->*operand)(depth))
             return false;
         for (;;) {
-            if (Accept(u'+')) {
-                if (!Term(depth))
-                    return false;
-                Emit(Op::Add);
-            } else if (Accept(u'-')) {
-                if (!Term(depth))
-                    return false;
-                Emit(Op::Subtract);
-            } else {
+            const auto found = std::find_if(operators.begin(), operators.end(),
+                                            [this](const auto& entry) { return Accept(entry.first); });
+            if (found == operators.end())
                 return true;
-            }
+            if (!(this->*operand)(depth))
+                return false;
+            Emit(found->second);
         }
+    }
+
+    bool Expression(int depth)
+    {
+        return Chain(depth, &FormulaCompiler::Term, {{{u'+', Op::Add}, {u'-', Op::Subtract}}});
     }
 
     bool Term(int depth)
     {
-        if (!Factor(depth))
-            return false;
-        for (;;) {
-            if (Accept(u'*')) {
-                if (!Factor(depth))
-                    return false;
-                Emit(Op::Multiply);
-            } else if (Accept(u'/')) {
-                if (!Factor(depth))
-                    return false;
-                Emit(Op::Divide);
-            } else {
-                return true;
-            }
-        }
+        return Chain(depth, &FormulaCompiler::Factor, {{{u'*', Op::Multiply}, {u'/', Op::Divide}}});
     }
 
     bool Factor(int depth)
