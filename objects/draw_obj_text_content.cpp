@@ -32,11 +32,9 @@ void CDrawObj::WriteTextToRecord(int row, const QString& text)
 
 void CDrawObj::SetText(const QString& text, bool writeBack)
 {
-    if (m_nKind != DrawObjKind::Text)
-        return;
+    if (m_nKind != DrawObjKind::Text) return;
     m_strText = text;
-    if (writeBack)
-        WriteTextToRecord(CurrentRecordRow(), text);
+    if (writeBack) WriteTextToRecord(CurrentRecordRow(), text);
     LayoutText();
 }
 
