@@ -7,7 +7,7 @@
 
 namespace {
 
-// Integer parts this long are shown as typed: a double no longer holds all their digits.
+// Integer parts longer than this (sign and zeros included) are shown as typed.
 constexpr qsizetype kLongestFormattedIntegerPart = 14;
 
 } // namespace
