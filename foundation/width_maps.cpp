@@ -1,6 +1,6 @@
 #include "foundation/width_maps.h"
 
-#include "foundation/data_files.h"
+#include "platform/data_files.h"
 
 #include <QFile>
 
@@ -73,8 +73,8 @@ bool LoadWidthMapFiles(const QString& ftohPath, const QString& htofPath, unsigne
 
 bool LoadWidthMaps(unsigned* failureMessage)
 {
-    return LoadWidthMapFiles(DataFilePath(QStringLiteral("FtoH.map")),
-                             DataFilePath(QStringLiteral("HtoF.map")), failureMessage);
+    return LoadWidthMapFiles(FindDataFile(QStringLiteral("FtoH.map")),
+                             FindDataFile(QStringLiteral("HtoF.map")), failureMessage);
 }
 
 QString NormalizeCharWidth(const QString& text)

@@ -11,7 +11,7 @@
 inline constexpr unsigned kMsgFtoHMapMissing = 62032;
 inline constexpr unsigned kMsgHtoFMapMissing = 62031;
 
-// Loads both maps from the program's data folder (see DataFilePath). On failure returns false
+// Loads both maps from the program's data folder (see FindDataFile). On failure returns false
 // and, when asked, names the message of the map that could not be opened; the entries of a map
 // loaded before stay.
 bool LoadWidthMaps(unsigned* failureMessage = nullptr);

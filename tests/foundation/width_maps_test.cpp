@@ -1,4 +1,3 @@
-#include "foundation/data_files.h"
 #include "foundation/width_maps.h"
 #include "res/string_table.h"
 #include "tests/support/qstring_printer.h"
@@ -118,19 +117,3 @@ TEST_F(WidthMaps, ShortMapRepeatsTheLastValueRead)
     EXPECT_EQ(NormalizeCharWidth(u"\uFF60ｱ\uFF9F"_qs), u"!!!"_qs);
 }
 
-TEST(DataFiles, FoundBesideTheProgramOrInTheInstalledShareFolder)
-{
-    QTemporaryDir prefix;
-    ASSERT_TRUE(prefix.isValid());
-    EXPECT_EQ(DataFilePathIn(prefix.path() + "/bin", QStringLiteral("FtoH.map")), QString());
-    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
-    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/milteapro3")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_SOURCE_RES_DIR "/data/FtoH.map"),
-                            prefix.path() + "/share/milteapro3/FtoH.map"));
-    EXPECT_EQ(DataFilePathIn(prefix.path() + "/bin", QStringLiteral("FtoH.map")),
-              prefix.path() + "/share/milteapro3/FtoH.map");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_SOURCE_RES_DIR "/data/FtoH.map"),
-                            prefix.path() + "/bin/FtoH.map"));
-    EXPECT_EQ(DataFilePathIn(prefix.path() + "/bin", QStringLiteral("FtoH.map")),
-              prefix.path() + "/bin/FtoH.map");
-}

@@ -1,3 +1,5 @@
+#include "tests/support/modal_responder.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,5 +15,6 @@ int main(int argc, char* argv[])
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallUnansweredModalGuard();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,119 @@
+#include "platform/cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+// The single bytes that Windows maps although glibc's table leaves them out.
+struct SingleByteExtra {
+    unsigned char byte;
+    char16_t unit;
+};
+constexpr std::array<SingleByteExtra, 5> singleByteExtras{{
+    {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}}};
+
+constexpr char16_t defaultCharacter = 0x30FB;
+
+bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_handle(iconv_open(to, from))
+    {
+        if (m_handle == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv has no CP932 converter");
+    }
+    ~Converter() { iconv_close(m_handle); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as far as possible; returns false at a sequence the converter cannot take,
+    // leaving `in` on it.
+    bool Convert(const char*& in, size_t& inLeft, char*& out, size_t& outLeft)
+    {
+        char* input = const_cast<char*>(in);
+        const size_t result = iconv(m_handle, &input, &inLeft, &out, &outLeft);
+        in = input;
+        if (result != static_cast<size_t>(-1))
+            return true;
+        if (errno == E2BIG)
+            throw std::logic_error("CP932 conversion buffer too small");
+        return false;
+    }
+
+private:
+    iconv_t m_handle;
+};
+
+} // namespace
+
+QString FromCp932(const QByteArray& bytes)
+{
+    thread_local Converter decoder("UTF-16LE", "CP932");
+    // Every byte gives at most one UTF-16 unit.
+    QString text(bytes.size(), Qt::Uninitialized);
+    const char* in = bytes.constData();
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    char* out = reinterpret_cast<char*>(text.data());
+    size_t outLeft = static_cast<size_t>(text.size()) * 2;
+    auto put = [&](char16_t unit) {
+        out[0] = static_cast<char>(unit & 0xFF);
+        out[1] = static_cast<char>(unit >> 8);
+        out += 2;
+        outLeft -= 2;
+    };
+    while (!decoder.Convert(in, inLeft, out, outLeft)) {
+        const auto byte = static_cast<unsigned char>(*in);
+        size_t taken = 1;
+        char16_t unit = defaultCharacter;
+        for (const SingleByteExtra& extra : singleByteExtras) {
+            if (extra.byte == byte)
+                unit = extra.unit;
+        }
+        if (IsLeadByte(byte) && inLeft >= 2 && IsTrailByte(static_cast<unsigned char>(in[1])))
+            taken = 2;
+        put(unit);
+        in += taken;
+        inLeft -= taken;
+    }
+    text.resize((out - reinterpret_cast<char*>(text.data())) / 2);
+    return text;
+}
+
+QByteArray ToCp932(const QString& text)
+{
+    thread_local Converter encoder("CP932", "UTF-16LE");
+    // Every UTF-16 unit gives at most two bytes.
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    const char* in = reinterpret_cast<const char*>(text.constData());
+    size_t inLeft = static_cast<size_t>(text.size()) * 2;
+    char* out = bytes.data();
+    size_t outLeft = static_cast<size_t>(bytes.size());
+    while (!encoder.Convert(in, inLeft, out, outLeft)) {
+        const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(in[0]) |
+                                                    (static_cast<unsigned char>(in[1]) << 8));
+        size_t taken = 2;
+        char byte = '?';
+        for (const SingleByteExtra& extra : singleByteExtras) {
+            if (extra.unit == unit)
+                byte = static_cast<char>(extra.byte);
+        }
+        if (QChar::isHighSurrogate(unit) && inLeft >= 4) {
+            const char16_t next = static_cast<char16_t>(static_cast<unsigned char>(in[2]) |
+                                                        (static_cast<unsigned char>(in[3]) << 8));
+            if (QChar::isLowSurrogate(next))
+                taken = 4;
+        }
+        *out++ = byte;
+        --outLeft;
+        in += taken;
+        inLeft -= taken;
+    }
+    bytes.resize(out - bytes.data());
+    return bytes;
+}

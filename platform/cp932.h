@@ -1,0 +1,16 @@
+#pragma once
+
+// Code page 932 (Windows-31J) at the program's edges: archives, CSV, the clipboard.
+// Inside the program every text is a QString.
+//
+// Decoding follows Windows: the single bytes 0x80, 0xA0, 0xFD, 0xFE and 0xFF become U+0080,
+// U+F8F0, U+F8F1, U+F8F2 and U+F8F3; a byte pair that is not a character (and a lead byte
+// without its trail byte) becomes one U+30FB KATAKANA MIDDLE DOT, the code page's default
+// character. Encoding writes '?' for every character the code page does not hold (one '?'
+// for a character outside the BMP, too).
+
+#include <QByteArray>
+#include <QString>
+
+QString FromCp932(const QByteArray& bytes);
+QByteArray ToCp932(const QString& text);

@@ -1,0 +1,137 @@
+#include "platform/frame_wnd.h"
+
+#include "platform/document.h"
+#include "platform/view.h"
+#include "platform/win_app.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <vector>
+
+CFrameWnd::CFrameWnd()
+{
+    // Toolbar buttons follow their commands' state whenever the application has nothing else to do.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &CFrameWnd::UpdateToolBarCommands);
+}
+
+CFrameWnd::~CFrameWnd() = default;
+
+void CFrameWnd::SetActiveView(CView* view)
+{
+    m_pActiveView = view;
+    OnUpdateFrameTitle();
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
+}
+
+bool CFrameWnd::OnCmdMsg(unsigned id, CmdAction action, CCmdUI* ui)
+{
+    if (m_pActiveView && m_pActiveView->OnCmdMsg(id, action, ui))
+        return true;
+    if (CCmdTarget::OnCmdMsg(id, action, ui))
+        return true;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(id, action, ui);
+}
+
+bool CFrameWnd::OnCommand(unsigned id)
+{
+    CCmdUI state(id);
+    OnCmdMsg(id, CmdAction::Update, &state);
+    if (!state.IsEnabled())
+        return false;
+    return OnCmdMsg(id, CmdAction::Execute, nullptr);
+}
+
+void CFrameWnd::UpdateCommandUI(CCmdUI& ui)
+{
+    OnCmdMsg(ui.m_nID, CmdAction::Update, &ui);
+    if (!ui.EnableChanged())
+        ui.Enable(OnCmdMsg(ui.m_nID, CmdAction::Probe, nullptr));
+}
+
+QAction& CFrameWnd::CommandAction(unsigned id)
+{
+    QAction*& action = m_actions[id];
+    if (!action) {
+        action = new QAction(this);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    return *action;
+}
+
+void CFrameWnd::LoadMenuBar(std::span<const res::MenuEntry> entries)
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    std::vector<QMenu*> open;
+    for (const res::MenuEntry& entry : entries) {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(entry.text));
+        switch (entry.kind) {
+        case res::MenuEntry::Popup: {
+            QMenu* menu = open.empty() ? bar->addMenu(text) : open.back()->addMenu(text);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuCommands(*menu); });
+            open.push_back(menu);
+            break;
+        }
+        case res::MenuEntry::Item: {
+            QAction& action = CommandAction(entry.id);
+            action.setText(text);
+            open.back()->addAction(&action);
+            break;
+        }
+        case res::MenuEntry::Separator:
+            open.back()->addSeparator();
+            break;
+        case res::MenuEntry::End:
+            open.pop_back();
+            break;
+        }
+    }
+}
+
+void CFrameWnd::SetTitle(const QString& title)
+{
+    m_strTitle = title;
+    OnUpdateFrameTitle();
+}
+
+void CFrameWnd::OnUpdateFrameTitle()
+{
+    const CDocument* document = GetActiveDocument();
+    setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - ") + m_strTitle : m_strTitle);
+}
+
+void CFrameWnd::UpdateMenuCommands(QMenu& menu)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->data().isValid())
+            UpdateAction(*action);
+    }
+}
+
+void CFrameWnd::UpdateToolBarCommands()
+{
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            if (action->data().isValid())
+                UpdateAction(*action);
+        }
+    }
+}
+
+void CFrameWnd::UpdateAction(QAction& action)
+{
+    CCmdUI ui(action.data().toUInt(), &action);
+    UpdateCommandUI(ui);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// Base of the main window. It owns one action per command id (menu items and toolbar buttons of the
+// same command share it), routes commands active view -> its document -> frame -> application, runs
+// the update handlers before carrying a command out, when a menu opens and, for toolbar buttons,
+// whenever the event loop falls idle, and keeps the title as document title " - " frame title.
+
+#include "platform/cmd_target.h"
+#include "res/menu.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <span>
+
+class CDocument;
+class CView;
+class QAction;
+class QMenu;
+
+class CFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    CView* GetActiveView() const { return m_pActiveView; }
+    void SetActiveView(CView* view);
+    CDocument* GetActiveDocument() const;
+
+    bool OnCmdMsg(unsigned id, CmdAction action, CCmdUI* ui) override;
+
+    // Carries the command out as a menu choice or a sent command would: its update handler runs
+    // first and a command it disables is not carried out. True when something carried it out.
+    bool OnCommand(unsigned id);
+
+    // Runs the command's update handler; when that leaves the enabled state alone (or there is
+    // none), the command is enabled exactly when something would carry it out.
+    void UpdateCommandUI(CCmdUI& ui);
+
+    // The action of a command id, made on first use; triggering it carries the command out.
+    QAction& CommandAction(unsigned id);
+
+    void LoadMenuBar(std::span<const res::MenuEntry> entries);
+
+    void SetTitle(const QString& title);
+    const QString& GetTitle() const { return m_strTitle; }
+    void OnUpdateFrameTitle();
+
+protected:
+    void UpdateMenuCommands(QMenu& menu);
+    void UpdateToolBarCommands();
+
+private:
+    void UpdateAction(QAction& action);
+
+    CView* m_pActiveView = nullptr;
+    QString m_strTitle;
+    std::map<unsigned, QAction*> m_actions;
+};

@@ -1,0 +1,51 @@
+#include "platform/profile.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+QSettings OpenProfile()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+
+QString Key(const QString& section, const QString& entry)
+{
+    return section + QLatin1Char('/') + entry;
+}
+
+} // namespace
+
+void SetRegistryKey(const QString& company)
+{
+    QCoreApplication::setOrganizationName(company);
+}
+
+int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
+{
+    const QVariant stored = OpenProfile().value(Key(section, entry));
+    if (!stored.isValid())
+        return defaultValue;
+    // A value that is not a whole number counts as absent, as a registry value of the wrong type does.
+    bool isNumber = false;
+    const int value = stored.toString().trimmed().toInt(&isNumber);
+    return isNumber ? value : defaultValue;
+}
+
+QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue)
+{
+    const QVariant stored = OpenProfile().value(Key(section, entry));
+    return stored.isValid() ? stored.toString() : defaultValue;
+}
+
+void WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    OpenProfile().setValue(Key(section, entry), QString::number(value));
+}
+
+void WriteProfileString(const QString& section, const QString& entry, const QString& value)
+{
+    OpenProfile().setValue(Key(section, entry), value);
+}
