@@ -2,6 +2,7 @@
 #include "foundation/packed_dib.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
+#include "tests/support/archive_failure.h"
 #include "tests/support/canvas.h"
 #include "tests/support/dib_builder.h"
 
@@ -256,12 +257,7 @@ TEST(ImageRecordTest, RecordsThatDoNotHoldTogetherAreRefused)
     };
     for (const auto& c : cases) {
         CImage image;
-        try {
-            Load(image, c.record);
-            ADD_FAILURE() << c.name << ": nothing thrown";
-        } catch (const CArchiveException& e) {
-            EXPECT_EQ(e.m_cause, c.cause) << c.name;
-        }
+        EXPECT_EQ(LoadFailure(c.record, [&](CArchive& ar) { image.Serialize(ar); }), c.cause) << c.name;
         EXPECT_FALSE(image.IsRecordComplete()) << c.name;
         EXPECT_EQ(image.GetDibHandle(), nullptr) << c.name;
     }
@@ -356,16 +352,22 @@ TEST(ImageTest, ABitmapIsTakenAt24BitsWithTheResolutionGiven)
     EXPECT_FALSE(image.SetFromBitmap(CBitmap(), 200, 200));
 }
 
-TEST(ImagePaintTest, OnTheScreenTheWholePictureIsDrawnAtTheOrigin)
+// An 8 x 4 white canvas after painting RedAndBlue on it with the rectangle given.
+QImage PaintedCanvas(bool printing, const CRect& rect)
 {
     QImage canvas = WhiteCanvas(8, 4);
     CImage image;
     const GlobalBlock picture = RedAndBlue();
     image.SetDIB(&picture);
-    {
-        CDC dc(canvas);
-        EXPECT_TRUE(image.Paint(dc, CRect(0, 0, 1, 1)));
-    }
+    CDC dc(canvas);
+    dc.SetPrinting(printing);
+    EXPECT_TRUE(image.Paint(dc, rect));
+    return canvas;
+}
+
+TEST(ImagePaintTest, OnTheScreenTheWholePictureIsDrawnAtTheOrigin)
+{
+    const QImage canvas = PaintedCanvas(false, CRect(0, 0, 1, 1));
     EXPECT_EQ(RowPattern(canvas, 0, 0, 8), "????....");
     EXPECT_EQ(PixelAt(canvas, 0, 1), RGB(255, 0, 0));
     EXPECT_EQ(PixelAt(canvas, 3, 1), RGB(0, 0, 255));
@@ -373,15 +375,7 @@ TEST(ImagePaintTest, OnTheScreenTheWholePictureIsDrawnAtTheOrigin)
 
 TEST(ImagePaintTest, APrinterGetsOnlyThePartAsked)
 {
-    QImage canvas = WhiteCanvas(8, 4);
-    CImage image;
-    const GlobalBlock picture = RedAndBlue();
-    image.SetDIB(&picture);
-    {
-        CDC dc(canvas);
-        dc.SetPrinting(true);
-        EXPECT_TRUE(image.Paint(dc, CRect(1, 1, 3, 9)));
-    }
+    const QImage canvas = PaintedCanvas(true, CRect(1, 1, 3, 9));
     EXPECT_EQ(RowPattern(canvas, 0, 0, 8), "........");
     EXPECT_EQ(RowPattern(canvas, 1, 0, 8), ".??.....");
     EXPECT_EQ(PixelAt(canvas, 1, 1), RGB(255, 0, 0));
