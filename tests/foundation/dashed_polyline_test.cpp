@@ -37,6 +37,40 @@ TEST(DashedPolylineTest, ADashTurnsACornerWithAMitre)
     EXPECT_EQ(PixelAt(image, 30, 25), RGB(255, 255, 255));
 }
 
+TEST(DashedPolylineTest, TangentsOfThePathPointsTurnTheDashOutlines)
+{
+    // Tangents pointing down the screen lay each dash's outline flat along the line itself, so
+    // only the 1-pixel edge on row 10 is left of the 3-pixel band.
+    const std::vector<CPoint> line{{5, 10}, {30, 10}};
+    const std::vector<double> down{0, 0};
+    const std::vector<double> downY{-1, -1};
+    QImage image = WhiteCanvas(40, 40);
+    {
+        CDC dc(image);
+        DrawDashedPolyline(dc, line, 3, 10, 5, RGB(0, 0, 0), {down, downY});
+    }
+    EXPECT_EQ(InkCount(image, 0, 9, 40, 10), 0);
+    EXPECT_EQ(InkCount(image, 0, 11, 40, 12), 0);
+    EXPECT_EQ(PixelAt(image, 10, 10), RGB(0, 0, 0));
+}
+
+TEST(DashedPolylineTest, ADashOnTheClosingSideTakesTheFirstPointsTangent)
+{
+    // Dash 30, gap 10: the dash from 40 to 70 turns the corner (10, 30) and ends at (10, 20) on
+    // the side that returns to the first point, so its last point takes the first point's
+    // tangent (there is one per path point, nothing beyond).
+    const std::vector<CPoint> square{{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    const std::vector<double> x{1, 0, -1, 0};
+    const std::vector<double> y{0, -1, 0, 1};
+    QImage image = WhiteCanvas(40, 40);
+    {
+        CDC dc(image);
+        DrawDashedPolyline(dc, square, 3, 30, 10, RGB(0, 0, 0), {x, y});
+    }
+    EXPECT_EQ(PixelAt(image, 10, 25), RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(image, 10, 15), RGB(255, 255, 255));
+}
+
 TEST(DashedPolylineTest, AZeroDashOrGapDrawsTheLineSolid)
 {
     for (const auto& [dash, gap] : {std::pair{0, 5}, std::pair{10, 0}}) {
