@@ -8,6 +8,7 @@
 #include <memory>
 
 class CCorvaneView;
+class CImage;
 class CTable;
 class CTableView;
 
@@ -21,10 +22,12 @@ public:
     CCorvaneView* GetFormView() const { return m_pFormView; }
     void SetFormView(CCorvaneView* view) { m_pFormView = view; }
 
-    // The background image: whether there is one, and its size in pixels.
-    bool HasImage() const { return m_bHasImage; }
-    CSize GetImageSize() const { return m_sizeImage; }
-    void SetImageSize(CSize size);
+    // The background image, owned by the document; null when there is none.
+    CImage* GetImage() const { return m_pImage.get(); }
+    void SetImage(std::unique_ptr<CImage> image);
+    bool HasImage() const;
+    // The background image's size in pixels; (0, 0) without one.
+    CSize GetImageSize() const;
 
     // The table view stores itself here when it is made; its formula sheet evaluates the
     // calculated texts.
@@ -58,8 +61,7 @@ public:
 private:
     CCorvaneView* m_pFormView = nullptr;
     CTableView* m_pTableView = nullptr;
-    bool m_bHasImage = false;
-    CSize m_sizeImage;
+    std::unique_ptr<CImage> m_pImage;
     std::unique_ptr<CTable> m_pTable;
     double m_dFileVersion = 3.0;
     int m_nHandleSize = 3;
