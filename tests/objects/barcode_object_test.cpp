@@ -1,10 +1,9 @@
 #include "app/corvane_doc.h"
 #include "objects/draw_barcode.h"
-#include "platform/archive.h"
 #include "platform/cdc.h"
-#include "tests/support/archive_failure.h"
 #include "tests/support/barcode_reader.h"
 #include "tests/support/canvas.h"
+#include "tests/support/object_record.h"
 #include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -30,41 +29,23 @@ const char* const kBarcode = "01000000" "00000000" "01000000" "03000000" "190000
                              "0f000000" "03000000" "01000000" "02000000" "0a000000"
                              "04" "34302d35" "02" "89ba" "00";
 
-QByteArray Hex(std::initializer_list<const char*> items)
+// The whole record as a document of version 3.0 holds it; version 2.0 documents hold the text
+// in code page 932 and no aspect flag.
+QByteArray CurrentRecord()
 {
-    QByteArray hex;
-    for (const char* item : items)
-        hex += item;
-    return QByteArray::fromHex(hex);
+    return HexItems({kPosition, kAlignLinkColor, kFlagPairsSizeLines, kCalculation, kFont, kWideText, kKeepAspect, kBarcode});
+}
+QByteArray Version2Record()
+{
+    return HexItems({kPosition, kAlignLinkColor, kFlagPairsSizeLines, kCalculation, kFont, kAnsiText, kBarcode});
 }
 
-class BarcodeRecord : public ::testing::Test {
-protected:
-    void Load(const QByteArray& bytes, double version, CDrawBarcode& object)
-    {
-        doc.SetFileVersion(version);
-        CArchive ar = CArchive::ForLoading(bytes);
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        EXPECT_EQ(ar.Remaining(), 0);
-        doc.SetFileVersion(3.0);
-    }
-    QByteArray Store(CDrawBarcode& object)
-    {
-        CArchive ar = CArchive::ForStoring();
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        return ar.Buffer();
-    }
-    CCorvaneDoc doc;
-};
+using BarcodeRecord = ObjectRecordTest;
 
 TEST_F(BarcodeRecord, LoadsEveryItemAndStoresTheSameBytes)
 {
-    const QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairsSizeLines, kCalculation, kFont, kWideText,
-                                   kKeepAspect, kBarcode});
     CDrawBarcode barcode;
-    Load(record, 3.0, barcode);
+    Load(CurrentRecord(), 3.0, barcode);
     EXPECT_EQ(barcode.m_nKind, 4);
     EXPECT_EQ(barcode.m_rcPosition, CRect(5, 6, 205, 106));
     EXPECT_EQ(barcode.m_logFont.lfHeight, 17);
@@ -84,33 +65,22 @@ TEST_F(BarcodeRecord, LoadsEveryItemAndStoresTheSameBytes)
     EXPECT_EQ(barcode.m_strBottomComment, QStringLiteral("下"));
     EXPECT_EQ(barcode.m_strTopComment, QString());
     EXPECT_EQ(barcode.GetBarBitmap(), nullptr);
-    EXPECT_EQ(Store(barcode), record);
+    EXPECT_EQ(Store(barcode).toHex(), CurrentRecord().toHex());
 }
 
 TEST_F(BarcodeRecord, OlderDocumentsChangeOnlyTheCommonPart)
 {
-    // Version 2.0: the text is a code-page-932 string and the aspect flag is missing; the
-    // barcode's own items are the same in every version.
-    const QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairsSizeLines, kCalculation, kFont, kAnsiText, kBarcode});
+    // The barcode's own items are the same in every version.
     CDrawBarcode barcode;
-    Load(record, 2.0, barcode);
+    Load(Version2Record(), 2.0, barcode);
     EXPECT_EQ(barcode.m_strData, QStringLiteral("40-5"));
     EXPECT_EQ(barcode.m_nTopShare, 10);
-    EXPECT_EQ(Store(barcode), Hex({kPosition, kAlignLinkColor, kFlagPairsSizeLines, kCalculation, kFont, kWideText,
-                                   kKeepAspect, kBarcode}));
+    EXPECT_EQ(Store(barcode).toHex(), CurrentRecord().toHex());
 }
 
 TEST_F(BarcodeRecord, ARecordCutShortIsAnArchiveError)
 {
-    QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairsSizeLines, kCalculation, kFont, kWideText,
-                             kKeepAspect, kBarcode});
-    record.chop(3);
-    EXPECT_EQ(LoadFailure(record, [this](CArchive& ar) {
-                  ar.m_pDocument = &doc;
-                  CDrawBarcode barcode;
-                  barcode.Serialize(ar);
-              }),
-              CArchiveException::endOfFile);
+    EXPECT_EQ(LoadFailureAt<CDrawBarcode>(CurrentRecord().chopped(3), 3.0), CArchiveException::endOfFile);
 }
 
 TEST(BarcodeData, LibraryStringsAndReadableLinesFollowTheSymbology)
