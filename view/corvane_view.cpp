@@ -96,6 +96,13 @@ void CCorvaneView::SendCommand(unsigned id)
     OnCmdMsg(id, CmdAction::Execute, nullptr);
 }
 
+void CCorvaneView::ScrollToObject(const CDrawObj* object)
+{
+    const CPoint center = object->GetNormalizedPosition().CenterPoint();
+    const CRect client = GetClientRect();
+    ScrollToPosition({Round(center.x * GetZoom()) - client.Width() / 2, Round(center.y * GetZoom()) - client.Height() / 2});
+}
+
 void CCorvaneView::InvalObj(CDrawObj* object)
 {
     CRect rect = object->GetNormalizedPosition();

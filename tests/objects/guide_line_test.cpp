@@ -103,7 +103,7 @@ TEST_F(GuideLine, DrawnAcrossThePageInItsSelectionColour)
     view().SelectGuide(horizontal, false);
     const QImage image = view().grab().toImage();
     EXPECT_EQ(image.pixel(201, 150), QColor(0, 0, 200).rgb());
-    EXPECT_EQ(image.pixel(200, 150), QColor(160, 160, 160).rgb());
+    EXPECT_EQ(image.pixel(200, 150), kPageColor);
     EXPECT_EQ(image.pixel(300, 100), QColor(200, 0, 200).rgb());
 
     // A guide being placed is dotted, in light grey while it is selected.
