@@ -50,6 +50,9 @@ TEST_F(SelectionTool, ClicksSelectAndCtrlAdds)
     }
     EXPECT_TRUE(doc.GetUndoGroups().empty());
     EXPECT_EQ(a.m_rcPosition, CRect(40, 40, 100, 80));
+    // A click moved nothing, so the next move repaints where the object was.
+    EXPECT_TRUE(a.m_bInvalidateOldArea);
+    EXPECT_FALSE(a.IsDragging());
 }
 
 TEST_F(SelectionTool, RubberBandSelectsWhatItMeets)
