@@ -11,6 +11,11 @@ namespace {
 constexpr int kMostUserObjects = 2000;
 constexpr unsigned IDS_TOO_MANY_OBJECTS = 62044;
 
+auto IsOfKind(int kind)
+{
+    return [kind](const std::unique_ptr<CDrawObj>& object) { return object->m_nKind == kind; };
+}
+
 } // namespace
 
 CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
@@ -21,11 +26,11 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
     }
     CDrawObj* added = object.get();
     added->m_pDocument = this;
-    m_objects.push_back(std::move(object));
+    m_state.objects.push_back(std::move(object));
     if (added->m_nKind == DrawObjKind::Text) {
         // The counter stays on the number it gave, so the next search starts there.
-        while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
-        added->m_nNumber = m_nNextObjectNumber;
+        while (!IsObjectNumberFree(m_state.nextObjectNumber)) ++m_state.nextObjectNumber;
+        added->m_nNumber = m_state.nextObjectNumber;
     }
     SetModifiedFlag(true);
     return added;
@@ -33,7 +38,7 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
 
 std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
 {
-    std::unique_ptr<CDrawObj> removed = TakeOwned(m_objects, object);
+    std::unique_ptr<CDrawObj> removed = TakeOwned(m_state.objects, object);
     SetModifiedFlag(true);
     return removed;
 }
@@ -41,22 +46,25 @@ std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
 CDrawObj* CCorvaneDoc::ObjectAt(CPoint point) const
 {
     const CRect spot(point, CSize(1, 1));
-    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [&spot](const auto& object) { return object->Intersects(spot); });
-    return found == m_objects.end() ? nullptr : found->get();
+    const auto found = std::find_if(m_state.objects.begin(), m_state.objects.end(), [&spot](const auto& object) { return object->Intersects(spot); });
+    return found == m_state.objects.end() ? nullptr : found->get();
+}
+
+int CCorvaneDoc::CountRecognitionObjects() const
+{
+    return static_cast<int>(std::count_if(m_state.objects.begin(), m_state.objects.end(), IsOfKind(DrawObjKind::RecognitionRange)));
 }
 
 int CCorvaneDoc::CountUserObjects() const
 {
-    const auto isKind = [](int kind) { return [kind](const auto& object) { return object->m_nKind == kind; }; };
-    const auto recognitionRanges = std::count_if(m_objects.begin(), m_objects.end(), isKind(DrawObjKind::RecognitionRange));
-    const bool hasTempTexts = std::any_of(m_objects.begin(), m_objects.end(), isKind(DrawObjKind::TempTexts));
-    return static_cast<int>(m_objects.size() - recognitionRanges) - (hasTempTexts ? 1 : 0);
+    const bool hasTempTexts = std::any_of(m_state.objects.begin(), m_state.objects.end(), IsOfKind(DrawObjKind::TempTexts));
+    return static_cast<int>(m_state.objects.size()) - CountRecognitionObjects() - (hasTempTexts ? 1 : 0);
 }
 
 bool CCorvaneDoc::IsObjectNumberFree(int number) const
 {
     if (number <= 0) return false;
-    return std::none_of(m_objects.begin(), m_objects.end(), [number](const auto& object) {
+    return std::none_of(m_state.objects.begin(), m_state.objects.end(), [number](const auto& object) {
         return object->m_nKind == DrawObjKind::Text && object->m_nNumber == number;
     });
 }
