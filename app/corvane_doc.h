@@ -130,11 +130,11 @@ public:
     OldLayoutFiles& GetOldLayoutFiles() { return m_oldLayoutFiles; }
 
     // Storing writes the current layout. Loading reads every layout into a fresh state: only a
-    // whole, valid file replaces the document's contents (as DeleteContents would empty them)
-    // and settings, sets the form view's zoom and the current printer; on CArchiveException or
-    // CUserException (a background image without picture, message 61668) the document stays
-    // as it was. Storing throws CUserException after message 61667 when the background image
-    // could not be written.
+    // whole, valid file replaces the document's contents (as DeleteContents would empty them,
+    // so an open need not empty the document first) and settings, and then sets the form view's
+    // zoom and the current printer; on CArchiveException or CUserException (a background image
+    // without picture, message 61668) the document stays as it was. Storing throws
+    // CUserException after message 61667 when the background image could not be written.
     void Serialize(CArchive& ar);
 
     // Empties the document before a new or opened one: undo and redo records, background image,
