@@ -1,6 +1,10 @@
 #pragma once
 
-// Brings a double to a whole number with the rounding every geometry computation shares:
-// halves go away from zero (2.5 gives 3, -2.5 gives -3). Values beyond the int range clamp to
-// its ends, and not-a-number gives 0, so no caller meets an undefined conversion.
-int Round(double value);
+#include "platform/round_half_away.h"
+
+// The program's rounding of a double to a whole number: halves away from zero, clamped to the
+// int range.
+inline int Round(double value)
+{
+    return RoundHalfAway(value);
+}

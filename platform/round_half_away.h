@@ -1,9 +1,14 @@
-#include "foundation/round.h"
+#pragma once
+
+// Rounding to a whole number with halves going away from zero (2.5 gives 3, -2.5 gives -3): the
+// value plus or minus a half, truncated, as every coordinate and unit conversion rounds. Values
+// beyond the int range stick at its ends and not-a-number gives 0, so no caller meets an
+// undefined conversion.
 
 #include <cmath>
 #include <limits>
 
-int Round(double value)
+inline int RoundHalfAway(double value)
 {
     if (std::isnan(value))
         return 0;

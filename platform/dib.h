@@ -1,0 +1,73 @@
+#pragma once
+
+// Packed device-independent bitmaps: the header, the colour table and the pixel rows in one block,
+// laid out byte for byte as Windows stores them (little-endian).
+
+#include <QImage>
+#include <QRect>
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+static_assert(std::endian::native == std::endian::little, "packed bitmaps are read in place as little-endian");
+
+struct BITMAPINFOHEADER {
+    std::uint32_t biSize = 40;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;  // > 0: bottom row first; < 0: top row first
+    std::uint16_t biPlanes = 1;
+    std::uint16_t biBitCount = 0;
+    std::uint32_t biCompression = 0;
+    std::uint32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+struct RGBQUAD {
+    std::uint8_t rgbBlue = 0;
+    std::uint8_t rgbGreen = 0;
+    std::uint8_t rgbRed = 0;
+    std::uint8_t rgbReserved = 0;
+};
+static_assert(sizeof(RGBQUAD) == 4);
+
+// Bytes of one pixel row: rows are padded to whole 32-bit words.
+constexpr std::uint64_t DibRowStride(std::int64_t width, int bitCount)
+{
+    return ((static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32) * 4;
+}
+
+// A packed bitmap whose header, colour table and rows have been checked against the block that
+// holds them. It refers to the block, which must outlive it.
+class PackedDib {
+public:
+    // Uncompressed 1, 4, 8, 16 (5-5-5), 24 and 32 bits per pixel; anything else, or a block too
+    // short for what its header announces, gives no bitmap.
+    static std::optional<PackedDib> FromBlock(std::span<const std::uint8_t> block);
+
+    const BITMAPINFOHEADER& Header() const { return m_header; }
+    int Width() const { return m_header.biWidth; }
+    int Height() const { return m_height; }  // always positive
+    bool IsTopDown() const { return m_header.biHeight < 0; }
+    int ColorCount() const { return static_cast<int>(m_colorTable.size() / sizeof(RGBQUAD)); }
+    std::span<const std::uint8_t> Bits() const { return m_bits; }
+
+    // The pixels of an area given in picture coordinates (top row 0), clipped to the picture.
+    QImage ToImage(const QRect& area) const;
+    QImage ToImage() const { return ToImage(QRect(0, 0, Width(), Height())); }
+
+private:
+    PackedDib() = default;
+    QRgb TableColor(unsigned index) const;
+
+    BITMAPINFOHEADER m_header;
+    int m_height = 0;
+    std::size_t m_stride = 0;
+    std::span<const std::uint8_t> m_colorTable;
+    std::span<const std::uint8_t> m_bits;
+};

@@ -1,0 +1,149 @@
+#include "platform/font_resolver.h"
+
+#include "platform/gdi_constants.h"
+#include "platform/round_half_away.h"
+
+#include <QCoreApplication>
+#include <QPaintDevice>
+#include <QRawFont>
+
+#include <cmath>
+
+namespace {
+
+struct FaceMapping {
+    const char16_t* face;
+    const char* family;
+};
+
+// The IPA fonts match the advances of the faces they replace; their cells are taken from the
+// replaced faces too (no internal leading, ascent 0.859 of the height), so that text laid out
+// here wraps and aligns as it did on the system the documents come from.
+constexpr FaceMapping kFaceMappings[] = {
+    {u"ＭＳ 明朝", "IPAMincho"},
+    {u"ＭＳ ゴシック", "IPAGothic"},
+    {u"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+};
+constexpr double kMappedAscent = 0.859;
+
+const FaceMapping* FindMapping(const QString& face)
+{
+    for (const FaceMapping& mapping : kFaceMappings) {
+        if (face == QString::fromUtf16(mapping.face)) return &mapping;
+    }
+    return nullptr;
+}
+
+// Em height and design ascent/descent (as fractions of the em) of a face.
+struct FaceShape {
+    double ascent;
+    double descent;
+};
+
+FaceShape ShapeOf(const QFont& font, bool mapped)
+{
+    if (mapped) return {kMappedAscent, 1.0 - kMappedAscent};
+    QFont probe = font;
+    probe.setPixelSize(256);
+    const QRawFont raw = QRawFont::fromFont(probe);
+    if (!raw.isValid() || raw.ascent() + raw.descent() <= 0) return {0.8, 0.2};
+    return {raw.ascent() / 256.0, raw.descent() / 256.0};
+}
+
+QFont::Weight WeightOf(int lfWeight)
+{
+    if (lfWeight <= FW_DONTCARE) return QFont::Normal;
+    return static_cast<QFont::Weight>(std::clamp(lfWeight, 100, 900));
+}
+
+using FontCache = QHash<QString, std::shared_ptr<const DeviceFont>>;
+
+FontCache& Cache()
+{
+    static FontCache* cache = [] {
+        auto* created = new FontCache;
+        // Fonts must go while the application's font database still exists.
+        qAddPostRoutine([] { Cache().clear(); });
+        return created;
+    }();
+    return *cache;
+}
+
+constexpr qsizetype kCacheLimit = 512;
+constexpr int kDefaultHeight = 16;
+
+} // namespace
+
+QString MapFaceName(const QString& face)
+{
+    const FaceMapping* mapping = FindMapping(face);
+    return mapping != nullptr ? QString::fromLatin1(mapping->family) : face;
+}
+
+DeviceFont::DeviceFont(const LOGFONT& logFont, int heightInPixels, const QPaintDevice* device)
+    : m_metrics(QFont())
+{
+    QString face = FaceName(logFont);
+    m_vertical = face.startsWith(u'@');
+    if (m_vertical) face.remove(0, 1);
+    const bool mapped = FindMapping(face) != nullptr;
+
+    m_font.setFamilies({MapFaceName(face)});
+    m_font.setWeight(WeightOf(logFont.lfWeight));
+    m_font.setItalic(logFont.lfItalic != 0);
+    m_font.setUnderline(logFont.lfUnderline != 0);
+    m_font.setStrikeOut(logFont.lfStrikeOut != 0);
+    m_font.setKerning(false);
+
+    // A negative height asks for the em, a positive one for the whole cell.
+    const FaceShape shape = ShapeOf(m_font, mapped);
+    const double cellPerEm = shape.ascent + shape.descent;
+    int em = heightInPixels;
+    if (logFont.lfHeight >= 0) {
+        em = std::max(1, RoundHalfAway(heightInPixels / cellPerEm));
+        m_ascent = RoundHalfAway(heightInPixels * shape.ascent / cellPerEm);
+        m_descent = heightInPixels - m_ascent;
+    } else {
+        m_ascent = RoundHalfAway(em * shape.ascent);
+        m_descent = RoundHalfAway(em * shape.descent);
+    }
+    m_font.setPixelSize(em);
+    m_internalLeading = std::max(0, Height() - em);
+
+    m_metrics = device != nullptr ? QFontMetricsF(m_font, device) : QFontMetricsF(m_font);
+    m_averageCharWidth = RoundHalfAway(m_metrics.averageCharWidth());
+    m_maxCharWidth = RoundHalfAway(m_metrics.maxWidth());
+}
+
+int DeviceFont::Advance(char32_t codePoint) const
+{
+    auto found = m_advances.constFind(codePoint);
+    if (found != m_advances.constEnd()) return *found;
+    const int advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
+    m_advances.insert(codePoint, advance);
+    return advance;
+}
+
+std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device)
+{
+    const int logicalHeight = logFont.lfHeight == 0 ? kDefaultHeight : std::abs(logFont.lfHeight);
+    const int pixels = std::max(1, RoundHalfAway(logicalHeight * verticalScale));
+    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                            .arg(FaceName(logFont))
+                            .arg(logFont.lfHeight < 0 ? -pixels : pixels)
+                            .arg(logFont.lfWeight)
+                            .arg(logFont.lfItalic)
+                            .arg(logFont.lfUnderline)
+                            .arg(logFont.lfStrikeOut)
+                            .arg(dpi)
+                            .arg(device != nullptr ? device->devType() : 0);
+    FontCache& cache = Cache();
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    if (cache.size() >= kCacheLimit) cache.clear();
+    auto font = std::make_shared<const DeviceFont>(logFont, pixels, device);
+    cache.insert(key, font);
+    return font;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// Turns a LOGFONT into a Qt font of whole device pixels with Windows-style metrics, the way the
+// Windows font mapper picks a font for a device context: the height follows the vertical scale of
+// the mapping, glyphs are never stretched, and every character advances by a whole number of
+// device pixels without kerning.
+
+#include "platform/gdi_structs.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class QPaintDevice;
+
+// The installed face that draws a face name: the four Japanese system faces are kept in the
+// documents under their own names and drawn with their metric-compatible IPA fonts.
+QString MapFaceName(const QString& face);
+
+class DeviceFont {
+public:
+    DeviceFont(const LOGFONT& logFont, int heightInPixels, const QPaintDevice* device);
+
+    const QFont& Font() const { return m_font; }
+    // Metrics in device pixels.
+    int Ascent() const { return m_ascent; }
+    int Descent() const { return m_descent; }
+    int Height() const { return m_ascent + m_descent; }
+    int InternalLeading() const { return m_internalLeading; }
+    int AverageCharWidth() const { return m_averageCharWidth; }
+    int MaxCharWidth() const { return m_maxCharWidth; }
+    // The face asked for writing in columns (its name began with an at sign).
+    bool IsVertical() const { return m_vertical; }
+    // Advance of one code point, in whole device pixels.
+    int Advance(char32_t codePoint) const;
+
+private:
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    int m_ascent = 0;
+    int m_descent = 0;
+    int m_internalLeading = 0;
+    int m_averageCharWidth = 0;
+    int m_maxCharWidth = 0;
+    bool m_vertical = false;
+    mutable QHash<char32_t, int> m_advances;
+};
+
+// The font for a LOGFONT whose heights are scaled by verticalScale (device pixels per logical
+// unit) on the device. Fonts are cached for the process.
+std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device);
+
+// Calls f for every code point of the text; a surrogate pair is one character.
+template <typename F>
+void ForEachCodePoint(const QString& text, F&& f)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            f(QChar::surrogateToUcs4(c, text.at(i + 1)), i, 2);
+            ++i;
+        } else {
+            f(static_cast<char32_t>(c.unicode()), i, 1);
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A white bitmap to draw on in tests, with helpers to read its pixels as colour values.
+
+#include "platform/colorref.h"
+
+#include <QImage>
+
+#include <string>
+
+inline QImage WhiteCanvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+inline COLORREF PixelAt(const QImage& image, int x, int y) { return FromQColor(image.pixelColor(x, y)); }
+
+// One character per pixel of a row: '#' black, '.' white, '?' anything else.
+inline std::string RowPattern(const QImage& image, int y, int from, int to)
+{
+    std::string row;
+    for (int x = from; x < to; ++x) {
+        const COLORREF pixel = PixelAt(image, x, y);
+        row += pixel == RGB(0, 0, 0) ? '#' : pixel == RGB(255, 255, 255) ? '.' : '?';
+    }
+    return row;
+}
+
+// Number of non-white pixels in the rectangle [x0, x1) × [y0, y1).
+inline int InkCount(const QImage& image, int x0, int y0, int x1, int y1)
+{
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) count += PixelAt(image, x, y) != RGB(255, 255, 255);
+    return count;
+}
+
+// Columns (or rows) holding ink: the horizontal extent of what was drawn.
+inline int InkWidth(const QImage& image)
+{
+    int first = image.width(), last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (PixelAt(image, x, y) != RGB(255, 255, 255)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0 : last - first + 1;
+}
