@@ -1,9 +1,10 @@
 #include "objects/shape_object.h"
 
 #include "foundation/arrow_line.h"
+#include "foundation/round.h"
+#include "objects/shape_defaults.h"
 #include "platform/cdc.h"
 #include "platform/gdi_constants.h"
-#include "platform/profile.h"
 
 CBDrawRect::CBDrawRect()
 {
@@ -122,16 +123,17 @@ void CBDrawRect::DrawFigure(CDC& dc, bool outlineOnly)
 
 void CBDrawRect::WriteShapeDefaults() const
 {
-    const QString section = QStringLiteral("Shape");
-    WriteProfileInt(section, QStringLiteral("Shape"), m_nShapeType);
-    WriteProfileInt(section, QStringLiteral("StarNum"), m_nStarNum);
-    WriteProfileInt(section, QStringLiteral("ShowOutline"), m_bShowOutline);
-    WriteProfileInt(section, QStringLiteral("PenColor"), static_cast<int>(m_logPen.lopnColor));
-    WriteProfileInt(section, QStringLiteral("PenWidth"), m_logPen.lopnWidth.x);
-    WriteProfileInt(section, QStringLiteral("Dash"), m_bDash);
-    WriteProfileInt(section, QStringLiteral("DashLength"), m_nDashLength);
-    WriteProfileInt(section, QStringLiteral("DashGap"), m_nDashGap);
-    WriteProfileInt(section, QStringLiteral("BrushStyle"), static_cast<int>(m_logBrush.lbStyle));
-    WriteProfileInt(section, QStringLiteral("BrushColor"), static_cast<int>(m_logBrush.lbColor));
-    WriteProfileInt(section, QStringLiteral("HatchStyle"), m_logBrush.lbHatch);
+    ShapeDefaults defaults;
+    defaults.shapeType = m_nShapeType;
+    defaults.starPoints = m_nStarNum;
+    defaults.showOutline = m_bShowOutline;
+    defaults.penColor = static_cast<int>(m_logPen.lopnColor);
+    defaults.penWidth = m_logPen.lopnWidth.x;
+    defaults.dash = m_bDash;
+    defaults.dashLength = m_nDashLength;
+    defaults.dashGap = m_nDashGap;
+    defaults.brushStyle = static_cast<int>(m_logBrush.lbStyle);
+    defaults.brushColor = static_cast<int>(m_logBrush.lbColor);
+    defaults.hatchStyle = m_logBrush.lbHatch;
+    ::WriteShapeDefaults(defaults);
 }

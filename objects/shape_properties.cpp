@@ -1,0 +1,3 @@
+#include "objects/shape_object.h"
+
+void CBDrawRect::OnEditProperties() {}
