@@ -156,14 +156,22 @@ void CBDrawRect::Rotate(CDoublePoint point, CCorvaneView* view)
     }
 
     const double r = m_dHandleRadius;
-    if (point.x == c.x) {
-        m_ptRotateHandle = {c.x, point.y > c.y ? c.y + r : c.y - r};
-    } else {
+    double hx = 0;
+    double hy = point.y > c.y ? r : -r;
+    if (point.x != c.x) {
         const double length = Distance(c, point);
-        m_ptRotateHandle = {c.x + (point.x - c.x) * r / length, c.y + (point.y - c.y) * r / length};
+        hx = (point.x - c.x) * r / length;
+        hy = (point.y - c.y) * r / length;
     }
-    const double hx = m_ptRotateHandle.x - c.x;
-    const double hy = m_ptRotateHandle.y - c.y;
+    // A turn by a quarter or half (the rotation commands) leaves rounding noise across the axis;
+    // the figure's sides must stay exactly upright then, or the side slopes become huge and the
+    // corner and side drags that intersect them go astray.
+    const double noise = r * 1e-9;
+    if (std::fabs(hx) <= noise) hx = 0;
+    if (std::fabs(hy) <= noise) hy = 0;
+    m_ptRotateHandle = {c.x + hx, c.y + hy};
+    hx = m_ptRotateHandle.x - c.x;
+    hy = m_ptRotateHandle.y - c.y;
     if (hx == 0) m_dSideSlope = {kVerticalSlope, 0.0, kVerticalSlope, 0.0};
     else if (hy == 0) m_dSideSlope = {0.0, kVerticalSlope, 0.0, kVerticalSlope};
     else m_dSideSlope = {hy / hx, -hx / hy, hy / hx, -hx / hy};
