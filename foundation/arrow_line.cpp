@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -117,6 +118,9 @@ void DrawArrowLine(CDC& dc, int startCap, int endCap, int x1, int y1, int x2, in
     QPainter* painter = scope.Painter();
     if (painter == nullptr)
         return;
+    // A whole coordinate addresses the middle of a pixel, as on every other road of the device
+    // context, so that a line of odd width covers whole pixel rows.
+    painter->setTransform(painter->transform() * QTransform::fromTranslate(0.5, 0.5));
 
     const QPointF start(x1, y1);
     const QPointF end(x2, y2);

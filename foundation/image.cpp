@@ -7,11 +7,10 @@
 #include "platform/cdc.h"
 #include "platform/dib_from_image.h"
 #include "platform/image_io.h"
+#include "platform/wait_cursor.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <cstdlib>
 #include <optional>
@@ -20,15 +19,6 @@
 IMPLEMENT_SERIAL(CImage, CObject, 1)
 
 namespace {
-
-// Reading a full-page picture takes a moment.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Taken in 64 bits, so that no header value can overflow the arithmetic.
 LONG PixelsPerMetre(int dpi)
@@ -198,7 +188,8 @@ bool CImage::LoadFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    const WaitCursor wait;
+    // A full-page picture takes a moment to read.
+    const CWaitCursor wait;
     GlobalBlock loaded = ExpLoadImage(path);
     if (loaded.empty())
         return false;

@@ -3,19 +3,19 @@
 // One picture: the background of a document or the picture of an image object, held as a
 // packed DIB with its resolution and the format it is stored in. Pictures read from files are
 // 24 bits per pixel. An unchanged JPEG picture keeps the exact bytes of its file and is stored
-// with them, so saving a document never re-encodes it.
+// with them, so saving a document never re-encodes it; a picture put in its place by SetDIB,
+// LoadFile or SetFromBitmap drops those bytes.
 
+#include "platform/gdi_objects.h"
 #include "platform/geometry.h"
 #include "platform/global_block.h"
 #include "platform/object.h"
-#include "platform/gdi_objects.h"
 #include "platform/win_types.h"
 
 #include <QByteArray>
 #include <QString>
 
 class CArchive;
-class CBitmap;
 class CDC;
 class QWidget;
 

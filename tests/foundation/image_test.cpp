@@ -2,12 +2,17 @@
 #include "foundation/packed_dib.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
+#include "tests/support/archive_failure.h"
 #include "tests/support/canvas.h"
 #include "tests/support/dib_builder.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -252,12 +257,7 @@ TEST(ImageRecordTest, RecordsThatDoNotHoldTogetherAreRefused)
     };
     for (const auto& c : cases) {
         CImage image;
-        try {
-            Load(image, c.record);
-            ADD_FAILURE() << c.name << ": nothing thrown";
-        } catch (const CArchiveException& e) {
-            EXPECT_EQ(e.m_cause, c.cause) << c.name;
-        }
+        EXPECT_EQ(LoadFailure(c.record, [&](CArchive& ar) { image.Serialize(ar); }), c.cause) << c.name;
         EXPECT_FALSE(image.IsRecordComplete()) << c.name;
         EXPECT_EQ(image.GetDibHandle(), nullptr) << c.name;
     }
@@ -330,6 +330,102 @@ TEST(ImageRecordTest, AKeptJpegCopyIsStoredUntilThePictureChanges)
     image.SetModified(true);
     EXPECT_NE(Store(image), Record(1, HalfBlackJpeg()));
     EXPECT_TRUE(image.IsRecordComplete());
+}
+
+// 4 x 2 at 24 bits, shown as red red blue blue / red red blue blue.
+GlobalBlock RedAndBlue()
+{
+    const std::initializer_list<std::uint8_t> row{0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0};
+    return DibBuilder().Header(4, 2, 24, 24).Bytes(row).Bytes(row).Block();
+}
+
+TEST(ImageTest, ABitmapIsTakenAt24BitsWithTheResolutionGiven)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 2, 1));
+    bitmap.Image()->setPixel(0, 0, qRgb(1, 2, 3));
+    bitmap.Image()->setPixel(1, 0, qRgb(4, 5, 6));
+    CImage image;
+    ASSERT_TRUE(image.SetFromBitmap(bitmap, 200, 96));
+    // 200 dpi is 7874 pixels per metre, 96 dpi 3780.
+    EXPECT_EQ(*image.GetDibHandle(), DibBuilder().Header(2, 1, 24, 8, 7874, 3780).Bytes({3, 2, 1, 6, 5, 4, 0, 0}).Block());
+    EXPECT_FALSE(image.SetFromBitmap(CBitmap(), 200, 200));
+}
+
+// An 8 x 4 white canvas after painting RedAndBlue on it with the rectangle given.
+QImage PaintedCanvas(bool printing, const CRect& rect)
+{
+    QImage canvas = WhiteCanvas(8, 4);
+    CImage image;
+    const GlobalBlock picture = RedAndBlue();
+    image.SetDIB(&picture);
+    CDC dc(canvas);
+    dc.SetPrinting(printing);
+    EXPECT_TRUE(image.Paint(dc, rect));
+    return canvas;
+}
+
+TEST(ImagePaintTest, OnTheScreenTheWholePictureIsDrawnAtTheOrigin)
+{
+    const QImage canvas = PaintedCanvas(false, CRect(0, 0, 1, 1));
+    EXPECT_EQ(RowPattern(canvas, 0, 0, 8), "????....");
+    EXPECT_EQ(PixelAt(canvas, 0, 1), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(canvas, 3, 1), RGB(0, 0, 255));
+}
+
+TEST(ImagePaintTest, APrinterGetsOnlyThePartAsked)
+{
+    const QImage canvas = PaintedCanvas(true, CRect(1, 1, 3, 9));
+    EXPECT_EQ(RowPattern(canvas, 0, 0, 8), "........");
+    EXPECT_EQ(RowPattern(canvas, 1, 0, 8), ".??.....");
+    EXPECT_EQ(PixelAt(canvas, 1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(canvas, 2, 1), RGB(0, 0, 255));
+}
+
+TEST(ImagePaintTest, APictureOnAPdfPageLandsWhereTheMappingPutsIt)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("mark.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(300);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        // A red square of 60 pixels at 300 dpi, one inch from the left and two from the top.
+        CBitmap square;
+        ASSERT_TRUE(square.CreateCompatibleBitmap(nullptr, 60, 60));
+        square.Image()->fill(Qt::red);
+        CImage image;
+        ASSERT_TRUE(image.SetFromBitmap(square, 300, 300));
+        CDC dc(printer);
+        ASSERT_TRUE(dc.IsPrinting());
+        dc.SetViewportOrg(300, 600);
+        ASSERT_TRUE(image.Paint(dc, image.GetImageRect()));
+    }
+    QProcess process;
+    process.start(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, dir.filePath("page")});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    // At 100 dpi the square covers 100 .. 119 across and 200 .. 219 down; the page's picture
+    // compression may shift a colour by a few steps.
+    const auto isRed = [&](int x, int y) {
+        const QColor color = page.pixelColor(x, y);
+        return color.red() > 240 && color.green() < 16 && color.blue() < 16;
+    };
+    const auto isWhite = [&](int x, int y) { return qGray(page.pixel(x, y)) > 245; };
+    EXPECT_TRUE(isRed(101, 201));
+    EXPECT_TRUE(isRed(118, 218));
+    EXPECT_TRUE(isWhite(97, 210));
+    EXPECT_TRUE(isWhite(110, 197));
+    EXPECT_TRUE(isWhite(122, 210));
+    EXPECT_TRUE(isWhite(110, 222));
 }
 
 }  // namespace

@@ -113,37 +113,36 @@ GlobalBlock Picture3x2(bool topDown)
     return topDown ? builder.Bytes(top).Bytes(bottom).Block() : builder.Bytes(bottom).Bytes(top).Block();
 }
 
-TEST(QuarterTurnTest, AQuarterToTheLeftPutsTheTopRightPixelTopLeft)
+struct TurnCase {
+    const char* name;
+    bool topDown;
+    int quarters;
+    GlobalBlock expected;
+};
+
+class QuarterTurnTest : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(QuarterTurnTest, TurnsAsShown)
 {
-    // Shown as C F / B E / A D, stored bottom row first; the resolutions change places.
-    EXPECT_EQ(TurnDibQuarters(Picture3x2(false), 1),
-              DibBuilder().Header(2, 3, 24, 24, 4000, 2000)
-                  .Bytes({1, 1, 1, 4, 4, 4, 0, 0}).Bytes({2, 2, 2, 5, 5, 5, 0, 0}).Bytes({3, 3, 3, 6, 6, 6, 0, 0}).Block());
+    EXPECT_EQ(TurnDibQuarters(Picture3x2(GetParam().topDown), GetParam().quarters), GetParam().expected);
 }
 
-TEST(QuarterTurnTest, ATopDownPictureTurnsTheSameWayAsShown)
-{
-    EXPECT_EQ(TurnDibQuarters(Picture3x2(true), 1),
-              DibBuilder().Header(2, -3, 24, 24, 4000, 2000)
-                  .Bytes({3, 3, 3, 6, 6, 6, 0, 0}).Bytes({2, 2, 2, 5, 5, 5, 0, 0}).Bytes({1, 1, 1, 4, 4, 4, 0, 0}).Block());
-}
+// The turned pictures by hand, rows stored in the source's order; a quarter turn exchanges the
+// resolutions, a half turn keeps the header.
+INSTANTIATE_TEST_SUITE_P(Turns, QuarterTurnTest, ::testing::Values(
+    // Shown as C F / B E / A D: the top-right pixel comes to the top left.
+    TurnCase{"left", false, 1, DibBuilder().Header(2, 3, 24, 24, 4000, 2000)
+        .Bytes({1, 1, 1, 4, 4, 4, 0, 0}).Bytes({2, 2, 2, 5, 5, 5, 0, 0}).Bytes({3, 3, 3, 6, 6, 6, 0, 0}).Block()},
+    TurnCase{"left_top_down", true, 1, DibBuilder().Header(2, -3, 24, 24, 4000, 2000)
+        .Bytes({3, 3, 3, 6, 6, 6, 0, 0}).Bytes({2, 2, 2, 5, 5, 5, 0, 0}).Bytes({1, 1, 1, 4, 4, 4, 0, 0}).Block()},
+    // Shown as D A / E B / F C: the bottom-left pixel comes to the top left.
+    TurnCase{"right", false, 3, DibBuilder().Header(2, 3, 24, 24, 4000, 2000)
+        .Bytes({6, 6, 6, 3, 3, 3, 0, 0}).Bytes({5, 5, 5, 2, 2, 2, 0, 0}).Bytes({4, 4, 4, 1, 1, 1, 0, 0}).Block()},
+    TurnCase{"half", false, 2, DibBuilder().Header(3, 2, 24, 24, 2000, 4000)
+        .Bytes({3, 3, 3, 2, 2, 2, 1, 1, 1, 0, 0, 0}).Bytes({6, 6, 6, 5, 5, 5, 4, 4, 4, 0, 0, 0}).Block()}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
-TEST(QuarterTurnTest, AQuarterToTheRightPutsTheBottomLeftPixelTopLeft)
-{
-    // Shown as D A / E B / F C.
-    EXPECT_EQ(TurnDibQuarters(Picture3x2(false), 3),
-              DibBuilder().Header(2, 3, 24, 24, 4000, 2000)
-                  .Bytes({6, 6, 6, 3, 3, 3, 0, 0}).Bytes({5, 5, 5, 2, 2, 2, 0, 0}).Bytes({4, 4, 4, 1, 1, 1, 0, 0}).Block());
-}
-
-TEST(QuarterTurnTest, AHalfTurnKeepsTheSizeAndTheResolutions)
-{
-    EXPECT_EQ(TurnDibQuarters(Picture3x2(false), 2),
-              DibBuilder().Header(3, 2, 24, 24, 2000, 4000)
-                  .Bytes({3, 3, 3, 2, 2, 2, 1, 1, 1, 0, 0, 0}).Bytes({6, 6, 6, 5, 5, 5, 4, 4, 4, 0, 0, 0}).Block());
-}
-
-TEST(QuarterTurnTest, PacksOneAndFourBitPixels)
+TEST(QuarterTurnDepthTest, PacksOneAndFourBitPixels)
 {
     // 1 bit, shown as 1 0 0 / 0 1 1, turned to the right: 0 1 / 1 0 / 1 0.
     EXPECT_EQ(TurnDibQuarters(DibBuilder().Header(3, 2, 1, 8).Color(0, 0, 0).Color(255, 255, 255)
@@ -157,7 +156,7 @@ TEST(QuarterTurnTest, PacksOneAndFourBitPixels)
                   .Bytes({0x32, 0x10, 0, 0}).Block());
 }
 
-TEST(QuarterTurnTest, NoTurnForOtherCountsOrCompressedPictures)
+TEST(QuarterTurnDepthTest, NoTurnForOtherCountsOrCompressedPictures)
 {
     EXPECT_TRUE(TurnDibQuarters(Picture3x2(false), 0).empty());
     EXPECT_TRUE(TurnDibQuarters(Picture3x2(false), 4).empty());
