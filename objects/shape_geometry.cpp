@@ -19,6 +19,17 @@ double Distance(const CDoublePoint& a, const CDoublePoint& b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+struct CornerBounds {
+    double minX, maxX, minY, maxY;
+};
+
+CornerBounds BoundsOf(const std::array<CDoublePoint, 4>& c)
+{
+    const auto [minX, maxX] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+    const auto [minY, maxY] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {minX, maxX, minY, maxY};
+}
+
 } // namespace
 
 CCorvaneView* CBDrawRect::FormView() const
@@ -183,9 +194,9 @@ void CBDrawRect::Rotate(CDoublePoint point, CCorvaneView* view)
     }
     m_ptRoundHandle = RoundHandleFor(turned);
 
-    const auto [minX, maxX] = std::minmax({m_ptCorner[0].x, m_ptCorner[1].x, m_ptCorner[2].x, m_ptCorner[3].x});
-    const auto [minY, maxY] = std::minmax({m_ptCorner[0].y, m_ptCorner[1].y, m_ptCorner[2].y, m_ptCorner[3].y});
-    m_rcPosition = CRect(Round(maxX), Round(maxY), Round(minX), Round(minY));
+    // Stored turned over in both axes.
+    const CornerBounds box = BoundsOf(m_ptCorner);
+    m_rcPosition = CRect(Round(box.maxX), Round(box.maxY), Round(box.minX), Round(box.minY));
     FinishChange(view);
 }
 
@@ -193,9 +204,9 @@ void CBDrawRect::RecalcBoundingRect()
 {
     if (m_nShapeType == ShapeType::Line) return;
 
-    const auto [minX, maxX] = std::minmax({m_ptCorner[0].x, m_ptCorner[1].x, m_ptCorner[2].x, m_ptCorner[3].x});
-    const auto [minY, maxY] = std::minmax({m_ptCorner[0].y, m_ptCorner[1].y, m_ptCorner[2].y, m_ptCorner[3].y});
-    m_rcPosition = CRect(Round(maxX), Round(minY), Round(minX), Round(maxY));
+    // Stored turned over left to right.
+    const CornerBounds box = BoundsOf(m_ptCorner);
+    m_rcPosition = CRect(Round(box.maxX), Round(box.minY), Round(box.minX), Round(box.maxY));
 
     m_ptCenter = {(m_ptCorner[0].x + m_ptCorner[2].x) / 2, (m_ptCorner[0].y + m_ptCorner[2].y) / 2};
     m_dSideHeight = GetSideHeight();

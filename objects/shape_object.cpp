@@ -20,11 +20,6 @@ CBDrawRect::CBDrawRect(const CRect& position, CCorvaneDoc* document) : CDrawObj(
     m_ptRoundHandle = {m_ptCorner[0].x - m_sizeRound.cx / 2, m_ptCorner[0].y - m_sizeRound.cy / 2};
 }
 
-CBDrawRect::~CBDrawRect()
-{
-    ClearAll();
-}
-
 int CBDrawRect::SetShapeType(int type)
 {
     const int previous = m_nShapeType;

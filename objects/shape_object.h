@@ -48,7 +48,7 @@ public:
     CBDrawRect();
     // A new shape over `position`, without a figure yet.
     CBDrawRect(const CRect& position, CCorvaneDoc* document);
-    ~CBDrawRect() override;
+    ~CBDrawRect() override = default;
 
     void Serialize(CArchive& ar) override;
 
