@@ -1,6 +1,7 @@
 #include "platform/cdc.h"
 
 #include "platform/round_half_away.h"
+#include "platform/vertical_text.h"
 
 #include <QPainter>
 
@@ -90,7 +91,8 @@ bool CDC::GetTextMetrics(TEXTMETRIC* metrics) const
 }
 
 // Every piece of text is drawn here, from the top-left corner of its first cell in device pixels,
-// turned by the font's escapement about that corner. Columns of "@" faces come through here too.
+// turned by the font's escapement about that corner. In the columns of "@" faces the characters
+// that stand upright are drawn by the vertical-text layer.
 void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, const QString& text, int underlineIndex)
 {
     painter.save();
@@ -107,7 +109,9 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     int x = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype index, int) {
         const int advance = font.Advance(c);
-        painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+        const QRectF cell(x, 0, advance, font.Height());
+        if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
+            painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
         if (index == underlineIndex) painter.fillRect(QRect(x, font.Ascent() + 1, advance, 1), color);
         x += advance + extra;
     });
