@@ -17,6 +17,7 @@
 #include "platform/gdi_structs.h"
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/win_types.h"
 
 #include <QString>
 

@@ -42,6 +42,8 @@ void CDrawRect::Draw(CDC& dc, bool printing)
         const int alpha = static_cast<int>((100 - m_nDisplayTransparency) / 100.0 * 255.0);
         ScopedLogicalPainter scoped(dc);
         if (QPainter* painter = scoped.Painter()) {
+            // Crisp edges, as the tint has always had.
+            painter->setRenderHint(QPainter::Antialiasing, false);
             QColor tint = ToQColor(background);
             tint.setAlpha(alpha);
             painter->fillRect(QRectF(position.left, position.top, position.Width(), position.Height()), tint);

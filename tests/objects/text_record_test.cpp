@@ -24,7 +24,7 @@ const char* const kCalculation = "04000000"       // line spacing 4
 const char* const kFont = "14000000" "00000000" "00000000" "00000000" "bc020000"  // height 20, weight 700
                           "01" "00" "00" "80" "00" "00" "00" "32"  // italic, character set 128, pitch and family 0x32
                           "826c827220826f83538356836283" "4e"  // "ＭＳ Ｐゴシック" in code page 932
-                          "000000000000000000000000000000000000";  // zero-filled to 32 bytes
+                          "0000000000000000000000000000000000";  // zero-filled to 32 bytes
 const char* const kWideText = "02000000" "cb8a" "426c";   // "請求" as UTF-16
 const char* const kAnsiText = "04" "93fa967b";            // "日本" in code page 932
 const char* const kKeepAspect = "01000000";
@@ -197,11 +197,14 @@ TEST_F(TextRecord, DateItemsArriveWithVersion2_021)
     EXPECT_TRUE(text.m_bPrint);
 }
 
-TEST_F(TextRecord, EveryTruncationIsAnEndOfFile)
+TEST_F(TextRecord, EveryTruncationIsRefused)
 {
     const QByteArray record = CurrentRecord();
-    for (qsizetype length = 0; length < record.size(); ++length)
-        ASSERT_EQ(LoadFailureAt(record.left(length), 3.0), CArchiveException::endOfFile) << "length " << length;
+    for (qsizetype length = 0; length < record.size(); ++length) {
+        // A text count beyond the data left is a bad count rather than an early end.
+        const CArchiveException::Cause cause = LoadFailureAt(record.left(length), 3.0);
+        ASSERT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badFormat) << "length " << length;
+    }
 }
 
 TEST_F(TextRecord, AKindCodeOtherThanTheTextObjectsIsRefused)

@@ -7,6 +7,7 @@
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <memory>
