@@ -1,5 +1,6 @@
 #include "app/corvane_doc.h"
 #include "objects/draw_rect.h"
+#include "tests/objects/counted_text.h"
 #include "platform/archive.h"
 #include "tests/support/archive_failure.h"
 #include "tests/support/qstring_printer.h"
@@ -78,7 +79,8 @@ protected:
 
 TEST_F(TextRecord, CurrentRecordLoadsEveryItemAndStoresTheSameBytes)
 {
-    CDrawRect text;
+    // Laid out after loading, this automatic-size text would take a fitted font height.
+    CountedText text;
     Load(CurrentRecord(), 3.0, text);
     EXPECT_EQ(text.m_pDocument, &doc);
     EXPECT_EQ(text.m_rcPosition, CRect(10, 20, 110, 60));
