@@ -62,6 +62,24 @@ bool CCorvaneView::IsEditingObject(const CDrawObj* /*object*/) const
     return false;
 }
 
+void CCorvaneView::Select(CDrawObj* object, bool add)
+{
+    if (!add && !m_selection.empty()) {
+        UpdateObjects(nullptr, 2, nullptr, false);
+        m_selection.clear();
+    }
+    if (!object || IsSelected(object, false)) return;
+    m_selection.push_back(object);
+    InvalObj(object);
+}
+
+void CCorvaneView::ScrollToObject(const CDrawObj* object)
+{
+    const CPoint center = object->GetNormalizedPosition().CenterPoint();
+    const CRect client = GetClientRect();
+    ScrollToPosition({Round(center.x * GetZoom()) - client.Width() / 2, Round(center.y * GetZoom()) - client.Height() / 2});
+}
+
 void CCorvaneView::InvalObj(CDrawObj* object)
 {
     CRect rect = object->GetNormalizedPosition();

@@ -44,6 +44,11 @@ public:
     // With `guide` the guide selection is asked instead.
     bool IsSelected(const CObject* object, bool guide) const;
     bool IsEditingObject(const CDrawObj* object) const;
+    // Without `add` the selection is emptied first; an object not yet selected is appended and
+    // redrawn. None selects nothing more.
+    void Select(CDrawObj* object, bool add);
+    // Scrolls the object's centre to the middle of the client area.
+    void ScrollToObject(const CDrawObj* object);
 
     // Repaints the object's area, with room for its selection handles when it is selected.
     void InvalObj(CDrawObj* object);
