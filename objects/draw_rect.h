@@ -30,7 +30,8 @@ public:
     //
     // The rectangle (0, 0, width, height) the text needs, its lines split at CR LF.
     CRect MeasureText(const QString& text, CDC& dc);
-    // The sum of the characters' widths, without character spacing, plus the italic overhang.
+    // The sum of the characters' widths in the font `dc` has selected, without character
+    // spacing, plus the italic overhang.
     int GetLineWidth(CDC& dc, const QString& line) const;
     // Sets the font height to one less than the largest at which the text fits in `rect`.
     void FitFontToRect(const QString& text, CDC& dc, const CRect& rect);

@@ -7,6 +7,7 @@
 #include "foundation/c_locale_number.h"
 #include "foundation/number_text.h"
 #include "foundation/text_lines.h"
+#include "objects/number_display.h"
 #include "objects/text_layout_basics.h"
 #include "platform/cdc.h"
 
@@ -20,9 +21,6 @@ bool StaysWithPreviousCharacter(QChar c)
 {
     return c == u',' || c == u'.' || c == u'、' || c == u'。';
 }
-
-// Number texts whose integer part has this many characters or more are shown as typed.
-constexpr qsizetype kLongestFormattedInteger = 15;
 
 } // namespace
 
@@ -70,9 +68,7 @@ QString CDrawRect::TakeDisplayText()
     if (m_bAutoDate) return m_bBookCell ? m_strText : FormatDateText();
     if (!IsNumericW(m_strText)) return m_strText;
     const QString numberText = FormatNumberText();
-    const qsizetype point = m_strText.indexOf(u'.');
-    const qsizetype integerLength = point < 0 ? m_strText.size() : point;
-    if (integerLength < kLongestFormattedInteger && !m_strExpression.isEmpty())
+    if (HasFormattedIntegerPart(m_strText) && !m_strExpression.isEmpty())
         m_strText = FormatNumber(CLocaleAtof(m_strText), m_nDecimals, m_nRounding);
     return numberText;
 }

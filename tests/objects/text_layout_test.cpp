@@ -4,6 +4,7 @@
 #include "tests/support/canvas.h"
 #include "tests/support/qstring_printer.h"
 
+#include <QDate>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,30 @@ TEST(TextLayout, AutomaticLineBreakingFollowsThePunctuationRules)
         LayoutCase layout(c.text, CRect(0, 0, c.width, 200));
         EXPECT_EQ(layout.Lines(), c.lines);
     }
+}
+
+TEST(TextLayout, TheLaidOutTextIsTheDateOrTheNumberText)
+{
+    LayoutCase calculated(QStringLiteral("0012.50"), CRect(0, 0, 200, 100));
+    calculated.text.m_strExpression = QStringLiteral("n1+n2");
+    EXPECT_EQ(calculated.Lines(), QStringList{"0012.5"});
+    EXPECT_EQ(calculated.text.m_strText, "12.5");  // a calculated value keeps its plain form
+
+    const QString longInteger = QStringLiteral("001234567890123");
+    LayoutCase typed(longInteger, CRect(0, 0, 400, 100));
+    typed.text.m_strExpression = QStringLiteral("n1");
+    EXPECT_EQ(typed.Lines(), QStringList{longInteger});
+    EXPECT_EQ(typed.text.m_strText, longInteger);
+
+    LayoutCase dated(QStringLiteral("7"), CRect(0, 0, 200, 100));
+    dated.text.m_bAutoDate = true;
+    dated.text.m_strDateFormat = QStringLiteral("yyyy");
+    EXPECT_EQ(dated.Lines(), QStringList{QString::number(QDate::currentDate().year())});
+    // A table-object cell shows its text as it is, not as a number.
+    dated.text.m_bBookCell = true;
+    dated.text.m_strText = QStringLiteral("007");
+    dated.text.m_nDecimals = 2;
+    EXPECT_EQ(dated.Lines(), QStringList{"007"});
 }
 
 TEST(TextLayout, TypedLinesAreKeptUpToTheMaximum)
