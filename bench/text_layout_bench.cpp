@@ -1,8 +1,11 @@
 // Laying out and printing a full form of text objects: 2000 objects of 40 characters with
-// automatic size, half of them holding a text from a table column, on an A4 page at 300 dpi.
+// automatic size, half of them linked to a column of the table data and holding the current
+// record's cell, on an A4 page at 300 dpi.
 
+#include "app/corvane_doc.h"
 #include "objects/draw_rect.h"
 #include "platform/cdc.h"
+#include "table/table.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,7 +26,22 @@ constexpr int kStartHeight = 20;
 const QString kCaption = QStringLiteral("御請求書番号・発行日・お支払期限を記入：　株式会社ミルテア商事御中ABC-123");
 const QString kCell = QStringLiteral("東京都千代田区丸の内一丁目２番３号　ミルテアビル１２階　TEL03-1234-");
 
-std::vector<std::unique_ptr<CDrawRect>> MakeForm()
+constexpr int kTableColumns = 8;
+
+// A document whose table data has one record of 40-character cells.
+std::unique_ptr<CCorvaneDoc> MakeDocument()
+{
+    auto document = std::make_unique<CCorvaneDoc>();
+    auto table = std::make_unique<CTable>();
+    table->NewTable(1, kTableColumns);
+    for (int column = 0; column < kTableColumns; ++column)
+        table->SetCellText(0, column, QString(kCell.left(36) + QString::number(1000 + column)).left(40));
+    table->SetCurrentRow(0);
+    document->SetTable(std::move(table));
+    return document;
+}
+
+std::vector<std::unique_ptr<CDrawRect>> MakeForm(CCorvaneDoc& document)
 {
     std::vector<std::unique_ptr<CDrawRect>> objects;
     const int rows = kObjects / kColumns;
@@ -31,6 +49,7 @@ std::vector<std::unique_ptr<CDrawRect>> MakeForm()
     const int step = kA4At300Dpi.height() / rows;
     for (int i = 0; i < kObjects; ++i) {
         auto text = std::make_unique<CDrawRect>();
+        text->m_pDocument = &document;
         const int left = (i % kColumns) * width;
         const int top = (i / kColumns) * step;
         text->m_rcPosition = CRect(left, top, left + width - 8, top + 3 * step);
@@ -44,8 +63,9 @@ std::vector<std::unique_ptr<CDrawRect>> MakeForm()
             text->m_strText = kCaption.left(40);
         } else {
             // What merge printing puts into a linked object for the current record.
-            text->m_nLinkColumn = 1 + (i / 2) % 8;
-            text->SetText(QString(kCell.left(36) + QString::number(1000 + i)).left(40), false);
+            const int column = 1 + (i / 2) % kTableColumns;
+            text->SetLinkColumn(column);
+            text->SetText(document.GetTable()->GetCurrentRecordCell(column - 1), false);
         }
         objects.push_back(std::move(text));
     }
@@ -62,7 +82,8 @@ void LayOutForm(std::vector<std::unique_ptr<CDrawRect>>& objects)
 
 void BM_LayOut2000TextObjects(benchmark::State& state)
 {
-    auto objects = MakeForm();
+    const auto document = MakeDocument();
+    auto objects = MakeForm(*document);
     for (auto _ : state) LayOutForm(objects);
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
@@ -70,7 +91,8 @@ BENCHMARK(BM_LayOut2000TextObjects)->Unit(benchmark::kMillisecond);
 
 void BM_Print2000TextObjectsOnA4At300Dpi(benchmark::State& state)
 {
-    auto objects = MakeForm();
+    const auto document = MakeDocument();
+    auto objects = MakeForm(*document);
     LayOutForm(objects);
     QImage page(kA4At300Dpi, QImage::Format_RGB32);
     for (auto _ : state) {
