@@ -1,6 +1,8 @@
 #include "app/corvane_doc.h"
 
 #include "foundation/image.h"
+#include "objects/draw_obj.h"
+#include "objects/guide_line.h"
 #include "table/table.h"
 
 CCorvaneDoc::CCorvaneDoc() = default;
