@@ -1,5 +1,6 @@
 #include "app/corvane_doc.h"
 
+#include "objects/draw_obj.h"
 #include "table/table.h"
 
 CCorvaneDoc::CCorvaneDoc() = default;

@@ -73,6 +73,11 @@ void CCorvaneView::Select(CDrawObj* object, bool add)
     InvalObj(object);
 }
 
+void CCorvaneView::RemoveFromSelection(const CDrawObj* object)
+{
+    std::erase(m_selection, object);
+}
+
 void CCorvaneView::ScrollToObject(const CDrawObj* object)
 {
     const CPoint center = object->GetNormalizedPosition().CenterPoint();

@@ -47,6 +47,8 @@ public:
     // Without `add` the selection is emptied first; an object not yet selected is appended and
     // redrawn. None selects nothing more.
     void Select(CDrawObj* object, bool add);
+    // Without redrawing; nothing when the object is not selected.
+    void RemoveFromSelection(const CDrawObj* object);
     // Scrolls the object's centre to the middle of the client area.
     void ScrollToObject(const CDrawObj* object);
 
