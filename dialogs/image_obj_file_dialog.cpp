@@ -110,10 +110,15 @@ int CImageObjFileDialog::DoModal()
 
 void CImageObjFileDialog::LoadControls()
 {
-    m_maskShape->setCurrentIndex(m_nMaskShape >= ImageMask::None && m_nMaskShape < ImageMask::NoPicture ? m_nMaskShape : ImageMask::None);
-    m_starPoints->setValue(std::clamp(m_nStarPoints, m_starPoints->minimum(), m_starPoints->maximum()));
-    m_transparent->setChecked(m_bTransparent);
-    m_keepAspect->setChecked(m_bKeepAspect);
+    // Each control that changes reads them all back, so the values are taken before any is set.
+    const int mask = m_nMaskShape >= ImageMask::None && m_nMaskShape < ImageMask::NoPicture ? m_nMaskShape : ImageMask::None;
+    const int points = std::clamp(m_nStarPoints, m_starPoints->minimum(), m_starPoints->maximum());
+    const bool transparent = m_bTransparent;
+    const bool keepAspect = m_bKeepAspect;
+    m_maskShape->setCurrentIndex(mask);
+    m_starPoints->setValue(points);
+    m_transparent->setChecked(transparent);
+    m_keepAspect->setChecked(keepAspect);
     ReadControls();
 }
 
