@@ -17,6 +17,20 @@ void TrimGroups(std::deque<CCorvaneDoc::UndoGroup>& groups, void (CUndoHandler::
     }
 }
 
+// Replays the newest group of `from` on its participants, head first, and moves it to the head of
+// `to`; false when there is none.
+bool ReplayNewestGroup(std::deque<CCorvaneDoc::UndoGroup>& from, void (CUndoHandler::*replay)(),
+                       std::deque<CCorvaneDoc::UndoGroup>& to, void (CUndoHandler::*dropOldest)())
+{
+    if (from.empty()) return false;
+    CCorvaneDoc::UndoGroup group = std::move(from.front());
+    from.pop_front();
+    for (CUndoHandler* participant : group) (participant->*replay)();
+    to.push_front(std::move(group));
+    TrimGroups(to, dropOldest);
+    return true;
+}
+
 } // namespace
 
 CreatedObjectsPayload::~CreatedObjectsPayload() = default;
@@ -30,24 +44,14 @@ void CCorvaneDoc::PushUndoGroup(UndoGroup group)
 
 void CCorvaneDoc::OnEditUndo()
 {
-    if (m_undoGroups.empty()) return;
-    UndoGroup group = std::move(m_undoGroups.front());
-    m_undoGroups.pop_front();
-    for (CUndoHandler* participant : group) participant->Undo();
-    m_redoGroups.push_front(std::move(group));
-    TrimGroups(m_redoGroups, &CUndoHandler::DropOldestRedoStep);
+    if (!ReplayNewestGroup(m_undoGroups, &CUndoHandler::Undo, m_redoGroups, &CUndoHandler::DropOldestRedoStep)) return;
     if (m_pFormView) m_pFormView->UpdateObjects(nullptr, 0, nullptr, false);
     SetModifiedFlag();
 }
 
 void CCorvaneDoc::OnEditRedo()
 {
-    if (m_redoGroups.empty()) return;
-    UndoGroup group = std::move(m_redoGroups.front());
-    m_redoGroups.pop_front();
-    for (CUndoHandler* participant : group) participant->Redo();
-    m_undoGroups.push_front(std::move(group));
-    TrimGroups(m_undoGroups, &CUndoHandler::DropOldestUndoStep);
+    if (!ReplayNewestGroup(m_redoGroups, &CUndoHandler::Redo, m_undoGroups, &CUndoHandler::DropOldestUndoStep)) return;
     if (m_pFormView) m_pFormView->UpdateObjects(nullptr, 0, nullptr, false);
     SetModifiedFlag();
 }

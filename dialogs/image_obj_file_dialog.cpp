@@ -58,7 +58,7 @@ CImageObjFileDialog::CImageObjFileDialog(bool open, int /*unused*/, const QStrin
     settings->addRow(QStringLiteral("形状"), m_maskShape);
     m_starPoints = new QSpinBox(panel);
     m_starPoints->setObjectName(QStringLiteral("starPoints"));
-    m_starPoints->setRange(5, 10);
+    m_starPoints->setRange(kFewestStarPoints, kMostStarPoints);
     settings->addRow(QStringLiteral("星の頂点数"), m_starPoints);
     m_transparent = new QCheckBox(QStringLiteral("透過色を使う"), panel);
     m_transparent->setObjectName(QStringLiteral("transparent"));

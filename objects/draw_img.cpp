@@ -6,6 +6,7 @@
 #include "objects/record_versions.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
+#include "platform/saved_dc.h"
 #include "res/placeholder_picture.h"
 
 #include <algorithm>
@@ -17,23 +18,6 @@ namespace {
 
 // Pictures smaller than this in either direction are not drawn.
 constexpr int kLeastDrawnSize = 3;
-
-// The star-mask point counts the file dialog offers.
-constexpr int kFewestStarPoints = 5;
-constexpr int kMostStarPoints = 10;
-
-// Restores the device context however the drawing ends.
-class SavedDC {
-public:
-    explicit SavedDC(CDC& dc) : m_dc(dc), m_saved(dc.SaveDC()) {}
-    ~SavedDC() { m_dc.RestoreDC(m_saved); }
-    SavedDC(const SavedDC&) = delete;
-    SavedDC& operator=(const SavedDC&) = delete;
-
-private:
-    CDC& m_dc;
-    int m_saved;
-};
 
 } // namespace
 
@@ -90,7 +74,7 @@ void CBDrawImg::Draw(CDC& dc, bool /*printing*/)
     }
     if (m_nKind != DrawObjKind::Image || !m_image.GetDibHandle()) return;
     FitImageRect();
-    const SavedDC saved(dc);
+    const CSavedDC saved(dc);
 
     // The creation drag leaves the drag's end point as left and top, so the exchanged corners
     // run from the upper left for the usual drag; a rectangle turned over mirrors the picture.

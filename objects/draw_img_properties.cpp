@@ -44,12 +44,11 @@ void CBDrawImg::OnEditProperties()
     remembered.folder = path.left(path.lastIndexOf(u'/') + 1);
     remembered.filterIndex = dialog.m_ofn.filterIndex;
 
-    // Read into a picture of its own first, so that a file that cannot be read leaves the object
-    // as it was: a new object then goes, as when the choice is cancelled. The picture keeps the
+    // A file that cannot be read leaves the picture as it was, and a new object goes, as when the
+    // choice is cancelled, rather than staying without anything to draw. The picture keeps the
     // format of its file, so that a BMP picture is stored without loss and its transparent colour
     // stays exact.
-    CImage picture;
-    if (!picture.LoadFile(path)) {
+    if (!m_image.LoadFile(path)) {
         AfxMessageBox(res::LoadString(kCannotReadFile).replace(QStringLiteral("%s"), QFileInfo(path).fileName()));
         if (isNew) DiscardNewObject();
         return;
@@ -58,8 +57,6 @@ void CBDrawImg::OnEditProperties()
         if (m_pDocument->AddUndoStep(DocumentUndoAction::CreateObjects, std::make_unique<CreatedObjectsPayload>(std::vector<CDrawObj*>{this})))
             m_pDocument->PushUndoGroup({m_pDocument});
     }
-    m_image.SetDIB(picture.GetDibHandle());
-    m_image.SetFormat(picture.GetFormat());
     m_nMaskShape = dialog.m_nMaskShape;
     m_nStarPoints = dialog.m_nStarPoints;
     m_bTransparent = dialog.m_bTransparent;

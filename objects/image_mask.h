@@ -19,6 +19,10 @@ constexpr int Star = 4;
 constexpr int NoPicture = 5;
 } // namespace ImageMask
 
+// The star mask has 5 to 10 points.
+constexpr int kFewestStarPoints = 5;
+constexpr int kMostStarPoints = 10;
+
 // The four corners of the diamond: top, left, bottom and right middle points.
 std::vector<CPoint> DiamondOutline(const CRect& rect);
 // 19 points of one closed Bézier figure: the left lobe down to the tip, mirrored back up.

@@ -2,7 +2,7 @@
 #include "objects/draw_img.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
-#include "tests/support/archive_failure.h"
+#include "tests/support/object_record_test.h"
 #include "tests/support/canvas.h"
 
 #include <gtest/gtest.h>
@@ -41,46 +41,14 @@ const char* const kPictureRecord = "00000000" "46000000";                   // B
 
 constexpr COLORREF kKey = RGB(10, 200, 30);
 
-QByteArray Hex(std::initializer_list<const char*> items)
-{
-    QByteArray hex;
-    for (const char* item : items) hex += item;
-    return QByteArray::fromHex(hex);
-}
-
 QByteArray CurrentRecord()
 {
-    return Hex({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, kImageItems, kPictureRecord, kBmpFileHeader,
+    return HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, kImageItems, kPictureRecord, kBmpFileHeader,
                 kInfoHeader, kPixels});
 }
 
-class ImageRecord : public ::testing::Test {
+class ImageRecord : public ObjectRecordTest {
 protected:
-    void Load(const QByteArray& bytes, double version, CBDrawImg& object)
-    {
-        doc.SetFileVersion(version);
-        CArchive ar = CArchive::ForLoading(bytes);
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        doc.SetFileVersion(3.0);
-        EXPECT_EQ(ar.Remaining(), 0);
-    }
-    QByteArray Store(CBDrawImg& object)
-    {
-        CArchive ar = CArchive::ForStoring();
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        return ar.Buffer();
-    }
-    CArchiveException::Cause LoadFailureAt(const QByteArray& bytes, double version)
-    {
-        doc.SetFileVersion(version);
-        return LoadFailure(bytes, [&](CArchive& ar) {
-            ar.m_pDocument = &doc;
-            CBDrawImg object;
-            object.Serialize(ar);
-        });
-    }
     // The picture's pixels, top row first.
     static std::vector<COLORREF> Pixels(CImage& image)
     {
@@ -91,7 +59,6 @@ protected:
         }
         return {PixelAt(canvas, 0, 0), PixelAt(canvas, 1, 0), PixelAt(canvas, 0, 1), PixelAt(canvas, 1, 1)};
     }
-    CCorvaneDoc doc;
 };
 
 const std::vector<COLORREF> kPicture{RGB(255, 0, 0), kKey, RGB(0, 0, 255), RGB(0, 0, 0)};
@@ -119,7 +86,7 @@ TEST_F(ImageRecord, RecordsBefore2_0CarryAStringAndThePackedBitmap)
 {
     // Version 1.0: the calculation items are there, the text is in code page 932, a string comes
     // before the image items and the picture is a count and a packed bitmap without file header.
-    const QByteArray old = Hex({kCommon, kCalculation, kFont, kAnsiText, kKind, "05" "612e626d70" /* "a.bmp" */, kImageItems,
+    const QByteArray old = HexRecord({kCommon, kCalculation, kFont, kAnsiText, kKind, "05" "612e626d70" /* "a.bmp" */, kImageItems,
                                 "38000000" /* 56 bytes */, kInfoHeader, kPixels});
     CBDrawImg image;
     Load(old, 1.0, image);
@@ -134,7 +101,7 @@ TEST_F(ImageRecord, RecordsBefore2_0CarryAStringAndThePackedBitmap)
 TEST_F(ImageRecord, AVersion2_0RecordHasThePictureRecordAndNoString)
 {
     CBDrawImg image;
-    Load(Hex({kCommon, kCalculation, kFont, kAnsiText, kKind, kImageItems, kPictureRecord, kBmpFileHeader, kInfoHeader, kPixels}),
+    Load(HexRecord({kCommon, kCalculation, kFont, kAnsiText, kKind, kImageItems, kPictureRecord, kBmpFileHeader, kInfoHeader, kPixels}),
          2.0, image);
     EXPECT_EQ(Pixels(image.m_image), kPicture);
 }
@@ -146,7 +113,7 @@ TEST_F(ImageRecord, AnEmptyPictureLoadsAsAnObjectWithoutBitmap)
         const char* text = version >= 2.001 ? kWideText : kAnsiText;
         const char* keepAspect = version >= 2.02 ? kKeepAspect : "";
         const char* string = version < 2.0 ? "00" : "";
-        Load(Hex({kCommon, kCalculation, kFont, text, keepAspect, kKind, string, kImageItems, picture}), version, image);
+        Load(HexRecord({kCommon, kCalculation, kFont, text, keepAspect, kKind, string, kImageItems, picture}), version, image);
         EXPECT_EQ(image.m_image.GetDibHandle(), nullptr) << version;
     }
 }
@@ -159,7 +126,7 @@ TEST_F(ImageRecord, StarPointsAreKeptWithinTheDialogsRange)
     } cases[] = {{"00000000", 5}, {"04000000", 5}, {"05000000", 5}, {"0a000000", 10}, {"0b000000", 10}, {"ffffffff", 5}};
     for (const auto& c : cases) {
         CBDrawImg image;
-        Load(Hex({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, "04000000", c.stored,
+        Load(HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, "04000000", c.stored,
                   "00000000" "ffffff00" "01000000", "00000000" "00000000"}),
              3.0, image);
         EXPECT_EQ(image.m_nStarPoints, c.loaded) << c.stored;
@@ -169,20 +136,20 @@ TEST_F(ImageRecord, StarPointsAreKeptWithinTheDialogsRange)
 TEST_F(ImageRecord, DamagedRecordsAreRefused)
 {
     const auto withMask = [](const char* mask) {
-        return Hex({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, mask, "05000000" "00000000" "ffffff00" "01000000",
+        return HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, mask, "05000000" "00000000" "ffffff00" "01000000",
                     "00000000" "00000000"});
     };
-    EXPECT_EQ(LoadFailureAt(withMask("06000000"), 3.0), CArchiveException::badFormat);
-    EXPECT_EQ(LoadFailureAt(withMask("ffffffff"), 3.0), CArchiveException::badFormat);
-    EXPECT_EQ(LoadFailureAt(Hex({kCommon, kCalculation, kFont, kWideText, kKeepAspect, "0000", kImageItems, "00000000" "00000000"}), 3.0),
+    EXPECT_EQ(LoadFailureAt<CBDrawImg>(withMask("06000000"), 3.0), CArchiveException::badFormat);
+    EXPECT_EQ(LoadFailureAt<CBDrawImg>(withMask("ffffffff"), 3.0), CArchiveException::badFormat);
+    EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, "0000", kImageItems, "00000000" "00000000"}), 3.0),
               CArchiveException::badFormat);
     // An old packed bitmap whose count runs past the record.
-    EXPECT_EQ(LoadFailureAt(Hex({kCommon, kCalculation, kFont, kAnsiText, kKind, "00", kImageItems, "ff000000", kInfoHeader}), 1.0),
+    EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexRecord({kCommon, kCalculation, kFont, kAnsiText, kKind, "00", kImageItems, "ff000000", kInfoHeader}), 1.0),
               CArchiveException::badFormat);
 
     const QByteArray record = CurrentRecord();
     for (qsizetype length = 0; length < record.size(); ++length) {
-        const CArchiveException::Cause cause = LoadFailureAt(record.left(length), 3.0);
+        const CArchiveException::Cause cause = LoadFailureAt<CBDrawImg>(record.left(length), 3.0);
         ASSERT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badFormat) << "length " << length;
     }
 }

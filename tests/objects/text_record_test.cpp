@@ -1,7 +1,7 @@
 #include "app/corvane_doc.h"
 #include "objects/draw_rect.h"
 #include "platform/archive.h"
-#include "tests/support/archive_failure.h"
+#include "tests/support/object_record_test.h"
 #include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -46,35 +46,7 @@ QByteArray CurrentRecord()
                 kKind, kNumberText, kAutoDate, kDisplayAndPrint});
 }
 
-class TextRecord : public ::testing::Test {
-protected:
-    void Load(const QByteArray& bytes, double version, CDrawRect& object)
-    {
-        doc.SetFileVersion(version);
-        CArchive ar = CArchive::ForLoading(bytes);
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        EXPECT_EQ(ar.Remaining(), 0);
-    }
-    QByteArray Store(CDrawRect& object)
-    {
-        doc.SetFileVersion(3.0);
-        CArchive ar = CArchive::ForStoring();
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        return ar.Buffer();
-    }
-    CArchiveException::Cause LoadFailureAt(const QByteArray& bytes, double version)
-    {
-        doc.SetFileVersion(version);
-        return LoadFailure(bytes, [&](CArchive& ar) {
-            ar.m_pDocument = &doc;
-            CDrawRect object;
-            object.Serialize(ar);
-        });
-    }
-    CCorvaneDoc doc;
-};
+using TextRecord = ObjectRecordTest;
 
 TEST_F(TextRecord, CurrentRecordLoadsEveryItemAndStoresTheSameBytes)
 {
@@ -202,7 +174,7 @@ TEST_F(TextRecord, EveryTruncationIsRefused)
     const QByteArray record = CurrentRecord();
     for (qsizetype length = 0; length < record.size(); ++length) {
         // A text count beyond the data left is a bad count rather than an early end.
-        const CArchiveException::Cause cause = LoadFailureAt(record.left(length), 3.0);
+        const CArchiveException::Cause cause = LoadFailureAt<CDrawRect>(record.left(length), 3.0);
         ASSERT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badFormat) << "length " << length;
     }
 }
@@ -212,7 +184,7 @@ TEST_F(TextRecord, AKindCodeOtherThanTheTextObjectsIsRefused)
     for (const char* kind : {"0200", "0100", "0600", "ffff"}) {
         const QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont,
                                        kWideText, kKeepAspect, kind, kNumberText, kAutoDate, kDisplayAndPrint});
-        EXPECT_EQ(LoadFailureAt(record, 3.0), CArchiveException::badFormat) << kind;
+        EXPECT_EQ(LoadFailureAt<CDrawRect>(record, 3.0), CArchiveException::badFormat) << kind;
     }
 }
 
