@@ -12,10 +12,16 @@
 
 class CCorvaneView;
 class CDrawObj;
+class CGuideLine;
+class CImage;
 class CTable;
 class CTableView;
 
-// The document: objects, background image, table data and guides over one form.
+// The participants that recorded a step for one user action, in the order they recorded it.
+using CUndoGroup = std::vector<CUndoHandler*>;
+
+// The document: objects, background image, table data and guides over one form. It is also an
+// undo participant of its own, for the objects it creates and deletes.
 class CCorvaneDoc : public CDocument, public CUndoHandler {
 public:
     CCorvaneDoc();
@@ -25,10 +31,12 @@ public:
     CCorvaneView* GetFormView() const { return m_pFormView; }
     void SetFormView(CCorvaneView* view) { m_pFormView = view; }
 
-    // The background image: whether there is one, and its size in pixels.
-    bool HasImage() const { return m_bHasImage; }
-    CSize GetImageSize() const { return m_sizeImage; }
-    void SetImageSize(CSize size);
+    // The background image, owned by the document; null when there is none.
+    CImage* GetImage() const { return m_pImage.get(); }
+    void SetImage(std::unique_ptr<CImage> image);
+    bool HasImage() const;
+    // The background image's size in pixels; (0, 0) without one.
+    CSize GetImageSize() const;
 
     // The table view stores itself here when it is made; its formula sheet evaluates the
     // calculated texts.
@@ -59,40 +67,61 @@ public:
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
 
-    // The placed objects, in drawing order (the first is drawn first); the document owns them.
+    // The placed objects; list order is drawing order, head first.
     const std::vector<std::unique_ptr<CDrawObj>>& GetObjects() const { return m_objects; }
-    // Puts the object on top of the drawing order as one of this document's; returns it.
+    // Appends the object and numbers it when it is a text object. Refused (message 62044, the
+    // object destroyed, null returned) once the document holds the most objects it may.
     CDrawObj* AddObject(std::unique_ptr<CDrawObj> object);
-    // Takes the object out of the list and hands it back, null when the list does not hold it;
-    // the document is marked modified either way.
+    // Takes the object out of the list and hands it back; null when it is not in it.
     std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    // The first object from the head of the list under the document point, or null.
+    CDrawObj* ObjectAt(CPoint point) const;
+    int CountUserObjects() const;
+    bool IsObjectNumberFree(int number) const;
+    // A text object made and discarded at once gives its number back.
+    void GiveBackObjectNumber() { --m_nNextObjectNumber; }
 
-    // The participants that recorded a step for one user action, in the order they recorded.
-    using UndoGroup = std::vector<CUndoHandler*>;
-    // Records one user action: the redo groups are dropped, and beyond 30 groups the oldest goes
-    // with the oldest step of each participant it names.
-    void PushUndoGroup(UndoGroup group);
-    const std::deque<UndoGroup>& GetUndoGroups() const { return m_undoGroups; }
-    const std::deque<UndoGroup>& GetRedoGroups() const { return m_redoGroups; }
-    void OnEditUndo();
-    void OnEditRedo();
+    // The guide lines, in creation order.
+    const std::vector<std::unique_ptr<CGuideLine>>& GetGuides() const { return m_guides; }
+    // A new guide at the position (document units), appended to the guide list.
+    CGuideLine* AddGuide(double position, int orientation);
+    // Takes the guide out of the list and hands it back; null when it is not in it.
+    std::unique_ptr<CGuideLine> RemoveGuide(CGuideLine* guide);
+    // The first guide whose strip meets the 2 x 2 rectangle around the document point, or null.
+    CGuideLine* GuideAt(CPoint point) const;
 
-    // The document's own records: action kind 4 keeps the objects one action created, given as
-    // a CreatedObjectsPayload.
+    bool IsGuideShown() const { return m_bGuidesShown; }
+    void SetGuideShown(bool shown) { m_bGuidesShown = shown; }
+    bool AreGuidesLocked() const { return m_bGuidesLocked; }
+    void SetGuidesLocked(bool locked) { m_bGuidesLocked = locked; }
+    bool IsRulerShown() const { return m_bRulersShown; }
+    void SetRulerShown(bool shown) { m_bRulersShown = shown; }
+    bool IsSnapToGrid() const { return m_bSnapToGrid; }
+    void SetSnapToGrid(bool snap) { m_bSnapToGrid = snap; }
+    bool IsSnapToGuides() const { return m_bSnapToGuides; }
+    void SetSnapToGuides(bool snap) { m_bSnapToGuides = snap; }
+
+    // Records one user action, newest first; the oldest of more than 30 actions is forgotten.
+    void PushUndoGroup(CUndoGroup group);
+    const std::deque<CUndoGroup>& GetUndoGroups() const { return m_undoGroups; }
+    // The document's own records: the objects a creation made.
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
-    void Undo() override;
-    void Redo() override;
 
 private:
     CCorvaneView* m_pFormView = nullptr;
     CTableView* m_pTableView = nullptr;
-    bool m_bHasImage = false;
-    CSize m_sizeImage;
+    std::unique_ptr<CImage> m_pImage;
     std::unique_ptr<CTable> m_pTable;
     double m_dFileVersion = 3.0;
     int m_nHandleSize = 3;
     bool m_bModified = false;
     std::vector<std::unique_ptr<CDrawObj>> m_objects;
-    std::deque<UndoGroup> m_undoGroups;
-    std::deque<UndoGroup> m_redoGroups;
+    int m_nNextObjectNumber = 0;
+    std::vector<std::unique_ptr<CGuideLine>> m_guides;
+    bool m_bGuidesShown = false;
+    bool m_bGuidesLocked = false;
+    bool m_bRulersShown = false;
+    bool m_bSnapToGrid = false;
+    bool m_bSnapToGuides = false;
+    std::deque<CUndoGroup> m_undoGroups;
 };

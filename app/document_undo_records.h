@@ -1,27 +1,20 @@
 #pragma once
 
-// The records the document keeps as an undo participant of its own, for what no single object
-// can undo by itself.
+// The records the document keeps as an undo participant of its own.
 
 #include "objects/undo_step.h"
 
-#include <memory>
 #include <vector>
 
 class CDrawObj;
 
-// Action kinds the document records; the step type is the action kind.
-namespace DocumentUndoAction {
-constexpr int CreateObjects = 4;
-} // namespace DocumentUndoAction
+// Action kinds (and step types) of the document's records.
+namespace DocUndoAction {
+constexpr int ObjectsCreated = 4;
+} // namespace DocUndoAction
 
-// The objects one action created, in the order it created them. While the creation stands they
-// belong to the document; once it is undone the record holds them, and they go with the record
-// when it is released on that side.
-struct CreatedObjectsPayload : CUndoPayload {
-    explicit CreatedObjectsPayload(std::vector<CDrawObj*> created) : objects(std::move(created)) {}
-    ~CreatedObjectsPayload() override;
-
+// The objects an action concerned. While they are in the document, the document owns them.
+struct ObjectListUndoPayload : CUndoPayload {
+    explicit ObjectListUndoPayload(std::vector<CDrawObj*> list) : objects(std::move(list)) {}
     std::vector<CDrawObj*> objects;
-    std::vector<std::unique_ptr<CDrawObj>> held;
 };

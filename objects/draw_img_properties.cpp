@@ -54,7 +54,7 @@ void CBDrawImg::OnEditProperties()
         return;
     }
     if (isNew && m_pDocument) {
-        if (m_pDocument->AddUndoStep(DocumentUndoAction::CreateObjects, std::make_unique<CreatedObjectsPayload>(std::vector<CDrawObj*>{this})))
+        if (m_pDocument->AddUndoStep(DocUndoAction::ObjectsCreated, std::make_unique<ObjectListUndoPayload>(std::vector<CDrawObj*>{this})))
             m_pDocument->PushUndoGroup({m_pDocument});
     }
     m_nMaskShape = dialog.m_nMaskShape;

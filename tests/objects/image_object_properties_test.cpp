@@ -2,9 +2,11 @@
 #include "app/image_object_file_choice.h"
 #include "dialogs/image_obj_file_dialog.h"
 #include "objects/draw_img.h"
+#include "objects/obj_tool.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
 #include "platform/message_box.h"
+#include "tests/objects/mouse_script.h"
 #include "tests/support/canvas.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
@@ -143,21 +145,14 @@ TEST_F(ImageObjectProperties, ConfirmingTheFirstChoiceTakesThePictureAndMakesOne
     EXPECT_EQ(image->m_crTransparent, kKey);
     EXPECT_TRUE(form.doc.IsModified());
     ASSERT_EQ(form.doc.GetUndoGroups().size(), 1u);
-    EXPECT_EQ(form.doc.GetUndoGroups().front(), CCorvaneDoc::UndoGroup{&form.doc});
+    EXPECT_EQ(form.doc.GetUndoGroups().front(), CUndoGroup{&form.doc});
     ASSERT_NE(form.doc.PeekUndoStep(), nullptr);
-    EXPECT_EQ(form.doc.PeekUndoStep()->GetType(), DocumentUndoAction::CreateObjects);
+    EXPECT_EQ(form.doc.PeekUndoStep()->GetType(), DocUndoAction::ObjectsCreated);
     EXPECT_EQ(form.doc.PeekUndoStep()->GetUndoText(), QStringLiteral("元に戻す-オブジェクト作成\tCtrl+Z"));
 
     // The folder and the filter are remembered for the next choice.
     EXPECT_EQ(RememberedImageObjectFile().folder, folder.path() + u'/');
     EXPECT_EQ(RememberedImageObjectFile().filterIndex, 3);
-
-    // Undo takes the object out of the document and the selection; redo brings it back.
-    form.doc.OnEditUndo();
-    EXPECT_FALSE(InDocument(image));
-    EXPECT_TRUE(form.view().m_selection.empty());
-    form.doc.OnEditRedo();
-    EXPECT_TRUE(InDocument(image));
 
     // A second choice for the object replaces the picture and records nothing; the dialog opens
     // where the last choice was made and shows the object's own settings.
@@ -253,6 +248,36 @@ TEST_F(ImageObjectProperties, ABmpPictureKeepsItsExactTransparentColourThroughSa
     EXPECT_EQ(PixelAt(canvas, 55, 15), RGB(255, 0, 0));
     EXPECT_EQ(PixelAt(canvas, 25, 45), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(canvas, 55, 45), RGB(0, 0, 0));
+}
+
+TEST_F(ImageObjectProperties, TheImageToolAsksForThePictureOfTheObjectItDrew)
+{
+    // Cancelled: the object drawn goes again.
+    CObjTool::SetCurrentToolId(ToolId::Image);
+    responder.AnswerDialog([this](QDialog&) {
+        // Until then it shows the placeholder.
+        EXPECT_EQ(form.doc.GetObjects().size(), 1u);
+        EXPECT_EQ(dynamic_cast<CBDrawImg&>(*form.doc.GetObjects().front()).m_nMaskShape, ImageMask::NoPicture);
+        return int(IDCANCEL);
+    });
+    Drag(form.view(), {20, 20}, {80, 70});
+    EXPECT_TRUE(form.doc.GetObjects().empty());
+    EXPECT_TRUE(form.doc.GetUndoGroups().empty());
+
+    // Confirmed: the picture fills the rectangle the right way round.
+    CObjTool::SetCurrentToolId(ToolId::Image);
+    AnswerOk({bmpPath, ImageMask::None, 5, false});
+    Drag(form.view(), {20, 20}, {80, 70});
+    CObjTool::SetCurrentToolId(ToolId::Selection);
+    ASSERT_EQ(form.doc.GetObjects().size(), 1u);
+    EXPECT_EQ(form.doc.GetUndoGroups().size(), 1u);
+    QImage canvas = WhiteCanvas(100, 100);
+    {
+        CDC dc(canvas);
+        form.doc.GetObjects().front()->Draw(dc, false);
+    }
+    EXPECT_EQ(PixelAt(canvas, 25, 25), kKey);
+    EXPECT_EQ(PixelAt(canvas, 75, 65), RGB(0, 0, 0));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "objects/draw_img.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
-#include "tests/support/object_record_test.h"
+#include "tests/support/object_record.h"
 #include "tests/support/canvas.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ constexpr COLORREF kKey = RGB(10, 200, 30);
 
 QByteArray CurrentRecord()
 {
-    return HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, kImageItems, kPictureRecord, kBmpFileHeader,
+    return HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, kImageItems, kPictureRecord, kBmpFileHeader,
                 kInfoHeader, kPixels});
 }
 
@@ -86,7 +86,7 @@ TEST_F(ImageRecord, RecordsBefore2_0CarryAStringAndThePackedBitmap)
 {
     // Version 1.0: the calculation items are there, the text is in code page 932, a string comes
     // before the image items and the picture is a count and a packed bitmap without file header.
-    const QByteArray old = HexRecord({kCommon, kCalculation, kFont, kAnsiText, kKind, "05" "612e626d70" /* "a.bmp" */, kImageItems,
+    const QByteArray old = HexItems({kCommon, kCalculation, kFont, kAnsiText, kKind, "05" "612e626d70" /* "a.bmp" */, kImageItems,
                                 "38000000" /* 56 bytes */, kInfoHeader, kPixels});
     CBDrawImg image;
     Load(old, 1.0, image);
@@ -101,7 +101,7 @@ TEST_F(ImageRecord, RecordsBefore2_0CarryAStringAndThePackedBitmap)
 TEST_F(ImageRecord, AVersion2_0RecordHasThePictureRecordAndNoString)
 {
     CBDrawImg image;
-    Load(HexRecord({kCommon, kCalculation, kFont, kAnsiText, kKind, kImageItems, kPictureRecord, kBmpFileHeader, kInfoHeader, kPixels}),
+    Load(HexItems({kCommon, kCalculation, kFont, kAnsiText, kKind, kImageItems, kPictureRecord, kBmpFileHeader, kInfoHeader, kPixels}),
          2.0, image);
     EXPECT_EQ(Pixels(image.m_image), kPicture);
 }
@@ -113,7 +113,7 @@ TEST_F(ImageRecord, AnEmptyPictureLoadsAsAnObjectWithoutBitmap)
         const char* text = version >= 2.001 ? kWideText : kAnsiText;
         const char* keepAspect = version >= 2.02 ? kKeepAspect : "";
         const char* string = version < 2.0 ? "00" : "";
-        Load(HexRecord({kCommon, kCalculation, kFont, text, keepAspect, kKind, string, kImageItems, picture}), version, image);
+        Load(HexItems({kCommon, kCalculation, kFont, text, keepAspect, kKind, string, kImageItems, picture}), version, image);
         EXPECT_EQ(image.m_image.GetDibHandle(), nullptr) << version;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(ImageRecord, StarPointsAreKeptWithinTheDialogsRange)
     } cases[] = {{"00000000", 5}, {"04000000", 5}, {"05000000", 5}, {"0a000000", 10}, {"0b000000", 10}, {"ffffffff", 5}};
     for (const auto& c : cases) {
         CBDrawImg image;
-        Load(HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, "04000000", c.stored,
+        Load(HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, "04000000", c.stored,
                   "00000000" "ffffff00" "01000000", "00000000" "00000000"}),
              3.0, image);
         EXPECT_EQ(image.m_nStarPoints, c.loaded) << c.stored;
@@ -136,15 +136,15 @@ TEST_F(ImageRecord, StarPointsAreKeptWithinTheDialogsRange)
 TEST_F(ImageRecord, DamagedRecordsAreRefused)
 {
     const auto withMask = [](const char* mask) {
-        return HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, mask, "05000000" "00000000" "ffffff00" "01000000",
+        return HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, mask, "05000000" "00000000" "ffffff00" "01000000",
                     "00000000" "00000000"});
     };
     EXPECT_EQ(LoadFailureAt<CBDrawImg>(withMask("06000000"), 3.0), CArchiveException::badFormat);
     EXPECT_EQ(LoadFailureAt<CBDrawImg>(withMask("ffffffff"), 3.0), CArchiveException::badFormat);
-    EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexRecord({kCommon, kCalculation, kFont, kWideText, kKeepAspect, "0000", kImageItems, "00000000" "00000000"}), 3.0),
+    EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, "0000", kImageItems, "00000000" "00000000"}), 3.0),
               CArchiveException::badFormat);
     // An old packed bitmap whose count runs past the record.
-    EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexRecord({kCommon, kCalculation, kFont, kAnsiText, kKind, "00", kImageItems, "ff000000", kInfoHeader}), 1.0),
+    EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexItems({kCommon, kCalculation, kFont, kAnsiText, kKind, "00", kImageItems, "ff000000", kInfoHeader}), 1.0),
               CArchiveException::badFormat);
 
     const QByteArray record = CurrentRecord();
