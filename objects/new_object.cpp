@@ -1,11 +1,13 @@
 #include "objects/new_object.h"
 
+#include "objects/draw_img.h"
 #include "objects/draw_rect.h"
 
 std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorvaneDoc* document)
 {
     switch (kind) {
     case DrawObjKind::Text: return std::make_unique<CDrawRect>(position, document);
+    case DrawObjKind::Image: return std::make_unique<CBDrawImg>(position, document);
     default: return nullptr;
     }
 }
