@@ -1,0 +1,163 @@
+#include "objects/draw_obj.h"
+
+#include "app/corvane_doc.h"
+#include "foundation/wide_string_archive.h"
+#include "objects/face_name.h"
+#include "objects/record_versions.h"
+#include "platform/archive.h"
+#include "platform/cp932.h"
+
+#include <cstring>
+
+IMPLEMENT_SERIAL(CDrawObj, CObject, 1)
+
+namespace {
+
+constexpr int kFaceNameBytes = 32;
+
+// Two flags in one word: the first in the high half, the second in the low half.
+void SerializeFlagPair(CArchive& ar, bool& high, bool& low)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<DWORD>((DWORD{high} << 16) | DWORD{low});
+    } else {
+        DWORD word = 0;
+        ar >> word;
+        high = (word >> 16) != 0;
+        low = (word & 0xFFFF) != 0;
+    }
+}
+
+void SerializeInt(CArchive& ar, int& value)
+{
+    if (ar.IsStoring()) ar << static_cast<LONG>(value);
+    else ar >> value;
+}
+
+void SerializeFlag(CArchive& ar, bool& flag)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<LONG>(flag);
+    } else {
+        LONG value = 0;
+        ar >> value;
+        flag = value != 0;
+    }
+}
+
+void SerializeCString(CArchive& ar, QString& text)
+{
+    if (ar.IsStoring()) ar << text;
+    else ar >> text;
+}
+
+void WriteFaceName(CArchive& ar, const QString& face)
+{
+    char bytes[kFaceNameBytes] = {};
+    const QByteArray encoded = ToCp932(FaceNameWithinLimit(face));
+    std::memcpy(bytes, encoded.constData(), encoded.size());
+    ar.Write(bytes, kFaceNameBytes);
+}
+
+QString ReadFaceName(CArchive& ar)
+{
+    char bytes[kFaceNameBytes];
+    ar.Read(bytes, kFaceNameBytes);
+    return CStringToWString(QByteArray(bytes, kFaceNameBytes));
+}
+
+void SerializeFont(CArchive& ar, LOGFONT& font)
+{
+    LONG* longs[] = {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight};
+    BYTE* bytes[] = {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet,
+                     &font.lfOutPrecision, &font.lfClipPrecision, &font.lfQuality, &font.lfPitchAndFamily};
+    if (ar.IsStoring()) {
+        for (LONG* value : longs) ar << *value;
+        for (BYTE* value : bytes) ar << *value;
+        WriteFaceName(ar, font.lfFaceName);
+    } else {
+        for (LONG* value : longs) ar >> *value;
+        for (BYTE* value : bytes) ar >> *value;
+        font.lfFaceName = ReadFaceName(ar);
+    }
+}
+
+// Records older than the wide texts hold the text in code page 932.
+void SerializeText(CArchive& ar, QString& text, double version)
+{
+    if (ar.IsStoring() || version >= RecordVersion::WideText) {
+        SerializeWString(ar, text);
+    } else {
+        text = CStringToWString(ar.ReadString());
+    }
+}
+
+} // namespace
+
+double CDrawObj::LoadingVersion(const CArchive& ar)
+{
+    if (ar.IsStoring() || !ar.m_pDocument) return RecordVersion::Current;
+    return ar.m_pDocument->GetFileVersion();
+}
+
+void CDrawObj::SerializeKind(CArchive& ar, int classKind)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>(classKind);
+    } else {
+        WORD kind = 0;
+        ar >> kind;
+        if (kind != classKind) throw CArchiveException(CArchiveException::badFormat);
+        m_nKind = kind;
+    }
+}
+
+void CDrawObj::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading()) m_pDocument = ar.m_pDocument;
+    const double version = LoadingVersion(ar);
+    const bool hasCalculation = version >= RecordVersion::Calculation;
+
+    SerializeInt(ar, m_rcPosition.left);
+    SerializeInt(ar, m_rcPosition.top);
+    SerializeInt(ar, m_rcPosition.right);
+    SerializeInt(ar, m_rcPosition.bottom);
+    SerializeInt(ar, m_nHorzAlign);
+    SerializeInt(ar, m_nVertAlign);
+    SerializeInt(ar, m_nLinkColumn);
+    if (ar.IsStoring()) {
+        ar << static_cast<DWORD>(m_crText);
+    } else {
+        DWORD color = 0;
+        ar >> color;
+        m_crText = color;
+    }
+    SerializeFlagPair(ar, m_bFixed, m_bEvenSpacing);
+    SerializeFlagPair(ar, m_bTransparent, m_bVertical);
+    SerializeFlag(ar, m_bAutoSize);
+    SerializeInt(ar, m_nMaxLines);
+    SerializeInt(ar, m_nCharSpacing);
+    if (hasCalculation) {
+        SerializeInt(ar, m_nLineSpacing);
+        SerializeInt(ar, m_nNumber);
+        // A stored expression may carry NULs after its end; they are not part of it.
+        if (ar.IsStoring()) ar << m_strExpression;
+        else m_strExpression = CStringToWString(ar.ReadString());
+        SerializeCString(ar, m_strCalcExtra);
+        SerializeInt(ar, m_nRounding);
+        SerializeInt(ar, m_nDecimals);
+        SerializeFlag(ar, m_bEraseBack);
+    } else {
+        m_nNumber = 0;
+    }
+    SerializeFont(ar, m_logFont);
+    SerializeText(ar, m_strText, version);
+    if (version >= RecordVersion::KeepAspect) SerializeFlag(ar, m_bKeepAspect);
+    else m_bKeepAspect = false;
+
+    if (!m_strExpression.isEmpty()) {
+        m_bCalcPending = true;
+        m_bCalcPendingNext = true;
+        ParseCalcReferences(m_strExpression);
+    }
+}
