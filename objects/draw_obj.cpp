@@ -2,13 +2,7 @@
 
 #include "app/corvane_doc.h"
 #include "foundation/round.h"
-#include "image/image.h"
 #include "view/corvane_view.h"
-
-int RoundHalfAway(double value)
-{
-    return Round(value);
-}
 
 CDrawObj::CDrawObj() = default;
 
@@ -81,9 +75,9 @@ void CDrawObj::MoveTo(const CRect& position, CCorvaneView* view, int x, int y, b
         scrollTo = view->GetScrollPosition();
         const CRect client = view->GetClientRect();
         const CSize total = view->GetTotalSize();
-        const CImage* image = m_pDocument ? m_pDocument->GetImage() : nullptr;
-        const int imageWidth = image ? image->GetWidth() : 0;
-        const int imageHeight = image ? image->GetHeight() : 0;
+        const CSize image = m_pDocument ? m_pDocument->GetImageSize() : CSize();
+        const int imageWidth = image.cx;
+        const int imageHeight = image.cy;
         if (zoomedX > client.Width() + scrollTo.x && total.cx > client.Width() && zoomedX - client.Width() <= imageWidth)
             scrollTo.x = zoomedX - client.Width();
         if (zoomedX <= scrollTo.x && zoomedX >= 0) scrollTo.x = zoomedX;
@@ -200,7 +194,7 @@ void CDrawObj::Invalidate()
 
 void CDrawObj::SetDragOrigin(bool dragging)
 {
-    if (!m_pDocument || !m_pDocument->GetImage()) return;
+    if (!m_pDocument || !m_pDocument->HasImage()) return;
     m_bDragging = dragging;
     if (dragging) m_ptDragOrigin = GetNormalizedPosition().TopLeft();
 }

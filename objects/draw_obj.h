@@ -14,9 +14,10 @@
 #include "objects/double_point.h"
 #include "objects/undo_handler.h"
 #include "platform/colorref.h"
-#include "platform/gdi_types.h"
+#include "platform/gdi_structs.h"
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/win_types.h"
 
 #include <QString>
 
@@ -38,9 +39,6 @@ constexpr int Barcode = 4;
 constexpr int Book = 5;
 constexpr int TempTexts = 6;
 } // namespace DrawObjKind
-
-// Rounds half away from zero: the rounding of shape geometry, the same as Round.
-int RoundHalfAway(double value);
 
 class CDrawObj : public CObject, public CUndoHandler {
     DECLARE_SERIAL(CDrawObj)

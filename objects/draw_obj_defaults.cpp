@@ -1,6 +1,7 @@
 #include "objects/draw_obj.h"
 
 #include "objects/face_name.h"
+#include "platform/gdi_constants.h"
 #include "platform/profile.h"
 #include "view/font_face_list.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 const QString kEnviron = QStringLiteral("Environ");
 const QString kDefaultFace = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr BYTE kShiftJisCharSet = 128;
 // Windows keeps the pitch and family of new texts in WIN.INI, which nothing of ours writes and
 // Linux does not have; its absent value is what every new text gets.
 constexpr BYTE kDefaultPitchAndFamily = 0x32;
@@ -52,15 +52,15 @@ void CDrawObj::InitAttributeDefaults()
     m_logFont.lfWeight = ProfileFlag("Bold", 0) ? FW_BOLD : FW_NORMAL;
     m_logFont.lfItalic = ProfileFlag("Italic", 0);
     m_logFont.lfUnderline = ProfileFlag("Underline", 0);
-    m_logFont.lfCharSet = kShiftJisCharSet;
+    m_logFont.lfCharSet = SHIFTJIS_CHARSET;
     m_logFont.lfPitchAndFamily = kDefaultPitchAndFamily;
-    m_logFont.lfFaceName = kDefaultFace;
+    SetFaceName(m_logFont, kDefaultFace);
 
     const QString face = GetProfileString(kEnviron, QStringLiteral("FontName"), kDefaultFace);
-    if (const std::optional<FontFaceEntry> entry = LookUpFontFace(face, kShiftJisCharSet)) {
+    if (const std::optional<FontFaceEntry> entry = LookUpFontFace(face, SHIFTJIS_CHARSET)) {
         QString chosen = entry->face;
         if (m_bVertical && !chosen.startsWith(QLatin1Char('@'))) chosen.prepend(QLatin1Char('@'));
-        m_logFont.lfFaceName = FaceNameWithinLimit(chosen);
+        SetFaceName(m_logFont, FaceNameWithinLimit(chosen));
         m_logFont.lfCharSet = entry->charSet;
         m_logFont.lfPitchAndFamily = entry->pitchAndFamily;
     }

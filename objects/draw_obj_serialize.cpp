@@ -68,17 +68,17 @@ QString ReadFaceName(CArchive& ar)
 
 void SerializeFont(CArchive& ar, LOGFONT& font)
 {
-    LONG* longs[] = {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight};
-    BYTE* bytes[] = {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet,
+    std::int32_t* longs[] = {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight};
+    std::uint8_t* bytes[] = {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet,
                      &font.lfOutPrecision, &font.lfClipPrecision, &font.lfQuality, &font.lfPitchAndFamily};
     if (ar.IsStoring()) {
-        for (LONG* value : longs) ar << *value;
-        for (BYTE* value : bytes) ar << *value;
-        WriteFaceName(ar, font.lfFaceName);
+        for (std::int32_t* value : longs) ar << *value;
+        for (std::uint8_t* value : bytes) ar << *value;
+        WriteFaceName(ar, FaceName(font));
     } else {
-        for (LONG* value : longs) ar >> *value;
-        for (BYTE* value : bytes) ar >> *value;
-        font.lfFaceName = ReadFaceName(ar);
+        for (std::int32_t* value : longs) ar >> *value;
+        for (std::uint8_t* value : bytes) ar >> *value;
+        SetFaceName(font, ReadFaceName(ar));
     }
 }
 

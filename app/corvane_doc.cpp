@@ -1,0 +1,34 @@
+#include "app/corvane_doc.h"
+
+#include "table/table.h"
+
+CCorvaneDoc::CCorvaneDoc() = default;
+
+CCorvaneDoc::~CCorvaneDoc() = default;
+
+void CCorvaneDoc::SetImageSize(CSize size)
+{
+    m_bHasImage = true;
+    m_sizeImage = size;
+}
+
+void CCorvaneDoc::SetTable(std::unique_ptr<CTable> table)
+{
+    m_pTable = std::move(table);
+}
+
+QString CCorvaneDoc::GetColumnName(int column)
+{
+    constexpr int columnNames = 256;
+    if (column < 1 || column > columnNames) return {};
+    const int index = column - 1;
+    QString name;
+    if (index >= 26) name += QChar(u'A' + index / 26 - 1);
+    name += QChar(u'A' + index % 26);
+    return name;
+}
+
+void CCorvaneDoc::RecalcFormulas(bool /*noRedraw*/)
+{
+    // No calculated texts are evaluated yet.
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// A document shown in a main window whose form view has a fixed client size, for tests of
+// objects that convert to client pixels, scroll and redraw through the view.
+
+#include "app/corvane_doc.h"
+#include "view/corvane_view.h"
+#include "view/main_frame.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <memory>
+
+class FormFixture {
+public:
+    explicit FormFixture(CSize imageSize = {500, 500}) : m_frame(std::make_unique<CMainFrame>(doc))
+    {
+        doc.SetImageSize(imageSize);
+        view().resize(200, 100);
+    }
+
+    CCorvaneView& view() { return *doc.GetFormView(); }
+
+    CCorvaneDoc doc;
+
+private:
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+// Forgets the attribute defaults of new objects, so that each test starts from the built-in ones.
+inline void ClearEnvironSettings()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+              QCoreApplication::applicationName())
+        .remove(QStringLiteral("Environ"));
+}
