@@ -165,24 +165,23 @@ int CDrawObj::GetWidth()
     return GetNormalizedPosition().Width();
 }
 
+namespace {
+
+// The span from `start` over `length`, running the way the stored edges `first` and `second` run.
+void OrientSpan(int first, int second, int start, int length, int& newFirst, int& newSecond)
+{
+    newFirst = second < first ? start + length : start;
+    newSecond = second < first ? start : start + length;
+}
+
+} // namespace
+
 void CDrawObj::SetBounds(int x, int y, int width, int height, bool scroll)
 {
     if (m_bFixed) return;
     CRect position;
-    if (m_rcPosition.right < m_rcPosition.left) {
-        position.left = x + width;
-        position.right = x;
-    } else {
-        position.left = x;
-        position.right = x + width;
-    }
-    if (m_rcPosition.bottom < m_rcPosition.top) {
-        position.top = y + height;
-        position.bottom = y;
-    } else {
-        position.top = y;
-        position.bottom = y + height;
-    }
+    OrientSpan(m_rcPosition.left, m_rcPosition.right, x, width, position.left, position.right);
+    OrientSpan(m_rcPosition.top, m_rcPosition.bottom, y, height, position.top, position.bottom);
     const CPoint center = position.CenterPoint();
     MoveTo(position, m_pDocument ? m_pDocument->GetFormView() : nullptr, center.x, center.y, scroll);
 }

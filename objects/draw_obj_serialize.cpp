@@ -3,6 +3,7 @@
 #include "app/corvane_doc.h"
 #include "foundation/wide_string_archive.h"
 #include "objects/face_name.h"
+#include "objects/record_fields.h"
 #include "objects/record_versions.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
@@ -14,42 +15,6 @@ IMPLEMENT_SERIAL(CDrawObj, CObject, 1)
 namespace {
 
 constexpr int kFaceNameBytes = 32;
-
-// Two flags in one word: the first in the high half, the second in the low half.
-void SerializeFlagPair(CArchive& ar, bool& high, bool& low)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<DWORD>((DWORD{high} << 16) | DWORD{low});
-    } else {
-        DWORD word = 0;
-        ar >> word;
-        high = (word >> 16) != 0;
-        low = (word & 0xFFFF) != 0;
-    }
-}
-
-void SerializeInt(CArchive& ar, int& value)
-{
-    if (ar.IsStoring()) ar << static_cast<LONG>(value);
-    else ar >> value;
-}
-
-void SerializeFlag(CArchive& ar, bool& flag)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<LONG>(flag);
-    } else {
-        LONG value = 0;
-        ar >> value;
-        flag = value != 0;
-    }
-}
-
-void SerializeCString(CArchive& ar, QString& text)
-{
-    if (ar.IsStoring()) ar << text;
-    else ar >> text;
-}
 
 void WriteFaceName(CArchive& ar, const QString& face)
 {

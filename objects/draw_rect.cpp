@@ -1,5 +1,6 @@
 #include "objects/draw_rect.h"
 
+#include "objects/record_fields.h"
 #include "objects/record_versions.h"
 #include "platform/archive.h"
 #include "platform/profile.h"
@@ -32,41 +33,32 @@ void CDrawRect::Serialize(CArchive& ar)
     CDrawObj::Serialize(ar);
     SerializeKind(ar, DrawObjKind::Text);
 
-    if (ar.IsStoring()) {
-        ar << static_cast<LONG>(m_bCurrency) << static_cast<LONG>(m_bThousands) << static_cast<LONG>(m_nCurrencyKind);
-        ar << static_cast<LONG>(m_bAutoDate) << m_strDateFormat;
-        ar << static_cast<WORD>(m_nDisplayTransparency) << static_cast<LONG>(m_bPrint);
-        return;
-    }
-
     const double version = LoadingVersion(ar);
-    LONG value = 0;
     if (version >= RecordVersion::NumberText) {
-        ar >> value;
-        m_bCurrency = value != 0;
-        ar >> value;
-        m_bThousands = value != 0;
-        ar >> value;
-        m_nCurrencyKind = value;
+        SerializeFlag(ar, m_bCurrency);
+        SerializeFlag(ar, m_bThousands);
+        SerializeInt(ar, m_nCurrencyKind);
     } else {
         m_nCurrencyKind = -1;
         m_bThousands = false;
         m_bCurrency = false;
     }
     if (version >= RecordVersion::AutoDate) {
-        ar >> value;
-        m_bAutoDate = value != 0;
-        ar >> m_strDateFormat;
+        SerializeFlag(ar, m_bAutoDate);
+        SerializeCString(ar, m_strDateFormat);
     }
     if (version >= RecordVersion::Current) {
-        WORD transparency = 0;
-        ar >> transparency;
-        // A percentage; anything else in a file would tint the editor with a wrapped alpha.
-        m_nDisplayTransparency = static_cast<std::int16_t>(std::clamp<int>(static_cast<std::int16_t>(transparency), 0, 100));
-        ar >> value;
-        m_bPrint = value != 0;
+        if (ar.IsStoring()) {
+            ar << static_cast<WORD>(m_nDisplayTransparency);
+        } else {
+            WORD stored = 0;
+            ar >> stored;
+            // A percentage; anything else in a file would tint the editor with a wrapped alpha.
+            m_nDisplayTransparency = static_cast<std::int16_t>(std::clamp<int>(static_cast<std::int16_t>(stored), 0, 100));
+        }
+        SerializeFlag(ar, m_bPrint);
     }
-    LayoutText();
+    if (ar.IsLoading()) LayoutText();
 }
 
 void CDrawRect::OnPositionChanged(const CRect& oldPosition)

@@ -67,7 +67,7 @@ void CCorvaneView::InvalObj(CDrawObj* object)
     CRect rect = object->GetNormalizedPosition();
     DocToClientRect(rect);
     rect.NormalizeRect();
-    if (IsSelected(object, false)) rect.InflateRect(GetDocument()->GetHandleSize() + 1, GetDocument()->GetHandleSize() + 1);
+    if (IsSelected(object, false)) rect.InflateRect(GetDocument()->GetHandleSize(), GetDocument()->GetHandleSize());
     update(rect.ToQRect());
 }
 

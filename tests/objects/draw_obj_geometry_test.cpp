@@ -1,5 +1,8 @@
 #include "objects/draw_obj.h"
+#include "platform/cdc.h"
 #include "tests/support/form_fixture.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,52 @@ TEST_F(DrawObjGeometry, DragOriginNeedsABackgroundImage)
     object->m_pDocument = &empty;
     object->SetDragOrigin(true);
     EXPECT_FALSE(object->IsDragging());
+}
+
+} // namespace
+
+namespace {
+
+class DrawObjMarks : public DrawObjGeometry {
+protected:
+    DrawObjMarks() : image(80, 80, QImage::Format_RGB32) { image.fill(Qt::white); }
+    int DarkPixelsOnRow(int y, int from, int to) const
+    {
+        int dark = 0;
+        for (int x = from; x < to; ++x) dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    }
+    QImage image;
+};
+
+TEST_F(DrawObjMarks, SelectionMarksAreHandleSquaresWithTheCurrentPenAndBrush)
+{
+    Place({10, 20, 30, 60});
+    {
+        CDC dc(image);
+        object->DrawTracker(dc, 0);
+    }
+    EXPECT_EQ(DarkPixelsOnRow(17, 0, 80), 0);
+    {
+        CDC dc(image);
+        object->DrawTracker(dc, 1);
+    }
+    // The squares of handles 1, 2 and 3 on the row of their top edges, 6 pixels wide each.
+    EXPECT_EQ(DarkPixelsOnRow(17, 0, 80), 18);
+    EXPECT_EQ(image.pixel(10, 20), qRgb(255, 255, 255));
+}
+
+TEST_F(DrawObjMarks, TheDragOutlineRunsAlongTheNormalisedRectangle)
+{
+    Place({50, 60, 10, 20});
+    {
+        CDC dc(image);
+        object->DrawDragOutline(dc);
+    }
+    EXPECT_GT(DarkPixelsOnRow(20, 10, 50), 0);
+    EXPECT_EQ(DarkPixelsOnRow(19, 0, 80), 0);
+    // The null brush leaves the inside alone.
+    EXPECT_EQ(DarkPixelsOnRow(40, 12, 48), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "objects/draw_rect.h"
+#include "tests/objects/counted_text.h"
 #include "objects/object_undo_steps.h"
 #include "table/table.h"
 #include "tests/support/form_fixture.h"
@@ -7,18 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A text object that counts its layouts.
-class CountedText : public CDrawRect {
-public:
-    using CDrawRect::CDrawRect;
-    bool LayoutText() override
-    {
-        ++layouts;
-        return true;
-    }
-    int layouts = 0;
-};
 
 class ObjectUndo : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "objects/draw_rect.h"
+#include "tests/objects/counted_text.h"
 #include "platform/cdc.h"
 #include "platform/profile.h"
 #include "tests/support/form_fixture.h"
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class CountedText : public CDrawRect {
-public:
-    using CDrawRect::CDrawRect;
-    bool LayoutText() override
-    {
-        ++layouts;
-        return true;
-    }
-    int layouts = 0;
-};
 
 class TextObject : public ::testing::Test {
 protected:

@@ -1,0 +1,17 @@
+#pragma once
+
+// The fields of object records, each written when the archive stores and read back into the
+// same member when it loads, so that a record's layout is written down once.
+
+#include <QString>
+
+class CArchive;
+
+// A 32-bit signed integer.
+void SerializeInt(CArchive& ar, int& value);
+// A 32-bit integer; any value other than 0 reads as set.
+void SerializeFlag(CArchive& ar, bool& flag);
+// Two flags in one 32-bit word: the first in the high half, the second in the low half.
+void SerializeFlagPair(CArchive& ar, bool& high, bool& low);
+// A counted code-page-932 string.
+void SerializeCString(CArchive& ar, QString& text);
