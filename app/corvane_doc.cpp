@@ -1,5 +1,7 @@
 #include "app/corvane_doc.h"
 
+#include "objects/draw_obj.h"
+#include "objects/guide_line.h"
 #include "table/table.h"
 
 CCorvaneDoc::CCorvaneDoc() = default;

@@ -1,17 +1,26 @@
 #pragma once
 
+#include "objects/undo_handler.h"
 #include "platform/document.h"
 #include "platform/geometry.h"
 
 #include <QString>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 class CCorvaneView;
+class CDrawObj;
+class CGuideLine;
 class CTable;
 
-// The document: objects, background image, table data and guides over one form.
-class CCorvaneDoc : public CDocument {
+// The participants that recorded a step for one user action, in the order they recorded it.
+using CUndoGroup = std::vector<CUndoHandler*>;
+
+// The document: objects, background image, table data and guides over one form. It is also an
+// undo participant of its own, for the objects it creates and deletes.
+class CCorvaneDoc : public CDocument, public CUndoHandler {
 public:
     CCorvaneDoc();
     ~CCorvaneDoc() override;
@@ -49,6 +58,46 @@ public:
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
 
+    // The placed objects; list order is drawing order, head first.
+    const std::vector<std::unique_ptr<CDrawObj>>& GetObjects() const { return m_objects; }
+    // Appends the object and numbers it when it is a text object. Refused (message 62044, the
+    // object destroyed, null returned) once the document holds the most objects it may.
+    CDrawObj* AddObject(std::unique_ptr<CDrawObj> object);
+    // Takes the object out of the list and hands it back; null when it is not in it.
+    std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    // The first object from the head of the list under the document point, or null.
+    CDrawObj* ObjectAt(CPoint point) const;
+    int CountUserObjects() const;
+    bool IsObjectNumberFree(int number) const;
+    // A text object made and discarded at once gives its number back.
+    void GiveBackObjectNumber() { --m_nNextObjectNumber; }
+
+    // The guide lines, in creation order.
+    const std::vector<std::unique_ptr<CGuideLine>>& GetGuides() const { return m_guides; }
+    // A new guide at the position (document units), appended to the guide list.
+    CGuideLine* AddGuide(double position, int orientation);
+    // Takes the guide out of the list and hands it back; null when it is not in it.
+    std::unique_ptr<CGuideLine> RemoveGuide(CGuideLine* guide);
+    // The first guide whose strip meets the 2 x 2 rectangle around the document point, or null.
+    CGuideLine* GuideAt(CPoint point) const;
+
+    bool IsGuideShown() const { return m_bGuidesShown; }
+    void SetGuideShown(bool shown) { m_bGuidesShown = shown; }
+    bool AreGuidesLocked() const { return m_bGuidesLocked; }
+    void SetGuidesLocked(bool locked) { m_bGuidesLocked = locked; }
+    bool IsRulerShown() const { return m_bRulersShown; }
+    void SetRulerShown(bool shown) { m_bRulersShown = shown; }
+    bool IsSnapToGrid() const { return m_bSnapToGrid; }
+    void SetSnapToGrid(bool snap) { m_bSnapToGrid = snap; }
+    bool IsSnapToGuides() const { return m_bSnapToGuides; }
+    void SetSnapToGuides(bool snap) { m_bSnapToGuides = snap; }
+
+    // Records one user action, newest first; the oldest of more than 30 actions is forgotten.
+    void PushUndoGroup(CUndoGroup group);
+    const std::deque<CUndoGroup>& GetUndoGroups() const { return m_undoGroups; }
+    // The document's own records: the objects a creation made.
+    bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
+
 private:
     CCorvaneView* m_pFormView = nullptr;
     bool m_bHasImage = false;
@@ -57,4 +106,13 @@ private:
     double m_dFileVersion = 3.0;
     int m_nHandleSize = 3;
     bool m_bModified = false;
+    std::vector<std::unique_ptr<CDrawObj>> m_objects;
+    int m_nNextObjectNumber = 0;
+    std::vector<std::unique_ptr<CGuideLine>> m_guides;
+    bool m_bGuidesShown = false;
+    bool m_bGuidesLocked = false;
+    bool m_bRulersShown = false;
+    bool m_bSnapToGrid = false;
+    bool m_bSnapToGuides = false;
+    std::deque<CUndoGroup> m_undoGroups;
 };

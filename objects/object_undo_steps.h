@@ -21,6 +21,9 @@ constexpr int ShapeMove = 3;
 constexpr int ShapeResize = 6;
 constexpr int ShapeRotate = 7;
 constexpr int ShapeRounding = 8;
+// A drag of a row or column divider of a table object or a bulk-text grid; the kinds with
+// dividers record it themselves.
+constexpr int DividerDrag = 25;
 constexpr int TextEdit = 19;
 constexpr int TextReplace = 22;
 } // namespace ObjectUndoAction

@@ -3,12 +3,14 @@
 // Command and string ids of the program's own resources.
 
 enum : unsigned {
+    ID_EDIT_TEXT_DIRECT = 106,
     IDR_MAINFRAME = 128,
 
     ID_RESTORE_BAR_LAYOUT = 32770,
     ID_WINDOW_BACKGROUND_ONLY = 32771,
     ID_WINDOW_TABLE_ONLY = 32772,
     ID_WINDOW_BOTH = 32773,
+    ID_OBJECT_PROPERTIES = 33009,
 
     IDS_STATUS_RESOLUTION = 61447,
     IDS_STATUS_TABLE_SIZE = 61448,

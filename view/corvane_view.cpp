@@ -3,13 +3,17 @@
 #include "app/corvane_doc.h"
 #include "foundation/round.h"
 #include "objects/draw_obj.h"
+#include "objects/guide_line.h"
+#include "platform/profile.h"
 #include "view/main_frame.h"
 
 #include <algorithm>
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent)
-    : QWidget(parent), CView(document, frame)
+    : QWidget(parent), CView(document, frame),
+      m_nTextDblClickMode(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), 0))
 {
+    setFocusPolicy(Qt::StrongFocus);
     document.SetFormView(this);
 }
 
@@ -50,16 +54,39 @@ void CCorvaneView::ClientToDoc(CPoint& point) const
     point.y = Round(static_cast<double>(point.y + m_ptScroll.y) * m_nZoomDenom / m_nZoomNum);
 }
 
+void CCorvaneView::ClientToDocRect(CRect& rect) const
+{
+    CPoint topLeft = rect.TopLeft();
+    CPoint bottomRight = rect.BottomRight();
+    ClientToDoc(topLeft);
+    ClientToDoc(bottomRight);
+    rect = CRect(topLeft, bottomRight);
+}
+
 bool CCorvaneView::IsSelected(const CObject* object, bool guide) const
 {
-    if (guide) return false;
+    if (guide) return std::find(m_guideSelection.begin(), m_guideSelection.end(), object) != m_guideSelection.end();
     return std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end();
+}
+
+// There is no in-place text editor yet: nothing is ever being edited.
+bool CCorvaneView::IsEditingText() const
+{
+    return false;
 }
 
 bool CCorvaneView::IsEditingObject(const CDrawObj* /*object*/) const
 {
-    // There is no in-place text editor yet.
     return false;
+}
+
+void CCorvaneView::EndTextEdit() {}
+
+void CCorvaneView::RepositionTextEditor(CDrawObj* /*object*/) {}
+
+void CCorvaneView::SendCommand(unsigned id)
+{
+    OnCmdMsg(id, CmdAction::Execute, nullptr);
 }
 
 void CCorvaneView::InvalObj(CDrawObj* object)
@@ -67,8 +94,28 @@ void CCorvaneView::InvalObj(CDrawObj* object)
     CRect rect = object->GetNormalizedPosition();
     DocToClientRect(rect);
     rect.NormalizeRect();
-    if (IsSelected(object, false)) rect.InflateRect(GetDocument()->GetHandleSize(), GetDocument()->GetHandleSize());
+    if (object->IsDragging()) {
+        // The outline runs along the right and bottom edges too.
+        rect.InflateRect(0, 0, 1, 1);
+    } else if (IsSelected(object, false)) {
+        rect.InflateRect(GetDocument()->GetHandleSize(), GetDocument()->GetHandleSize());
+    }
     update(rect.ToQRect());
+}
+
+void CCorvaneView::InvalGuide(CGuideLine* guide)
+{
+    CRect rect = guide->GetRect();
+    rect.NormalizeRect();
+    DocToClientRect(rect);
+    rect.NormalizeRect();
+    rect.InflateRect(1, 1);
+    update(rect.ToQRect());
+}
+
+void CCorvaneView::Invalidate()
+{
+    update();
 }
 
 void CCorvaneView::UpdateObjects(CView* sender, int hint, CObject* object, bool guide)
@@ -78,8 +125,17 @@ void CCorvaneView::UpdateObjects(CView* sender, int hint, CObject* object, bool 
 
 void CCorvaneView::OnUpdateObjects(CView* /*sender*/, int hint, CObject* object, bool guide)
 {
-    if (hint == 1 && !guide) {
-        if (auto* drawObj = dynamic_cast<CDrawObj*>(object)) InvalObj(drawObj);
+    if (hint == 1) {
+        if (auto* guideLine = dynamic_cast<CGuideLine*>(object); guide && guideLine) InvalGuide(guideLine);
+        if (auto* drawObj = dynamic_cast<CDrawObj*>(object); !guide && drawObj) InvalObj(drawObj);
+        return;
+    }
+    if (hint == 2 && !object) {
+        if (guide) {
+            for (CGuideLine* selected : m_guideSelection) InvalGuide(selected);
+        } else {
+            for (CDrawObj* selected : m_selection) InvalObj(selected);
+        }
         return;
     }
     update();

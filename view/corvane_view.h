@@ -3,12 +3,15 @@
 #include "platform/geometry.h"
 #include "platform/view.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
 
 class CCorvaneDoc;
+class CDC;
 class CDrawObj;
+class CGuideLine;
 class CMainFrame;
 class CObject;
 
@@ -38,20 +41,109 @@ public:
     void DocToClient(CPoint& point) const;
     void DocToClientRect(CRect& rect) const;
     void ClientToDoc(CPoint& point) const;
+    void ClientToDocRect(CRect& rect) const;
+    // Maps the context like the form on screen: document units to client pixels.
+    void OnPrepareDC(CDC& dc) const;
 
     // The object selection, in selection order.
     std::vector<CDrawObj*> m_selection;
+    // The guide selection, in selection order.
+    std::vector<CGuideLine*> m_guideSelection;
     // With `guide` the guide selection is asked instead.
     bool IsSelected(const CObject* object, bool guide) const;
-    bool IsEditingObject(const CDrawObj* object) const;
+    // Without `add` the selection is emptied first; null selects nothing more.
+    void Select(CDrawObj* object, bool add);
+    void Deselect(CDrawObj* object);
+    // Without redrawing.
+    void RemoveFromSelection(CDrawObj* object);
+    // Selects every object of the document that meets the client rectangle, in list order.
+    void SelectWithinRect(const CRect& clientRect, bool add);
+    void SelectGuide(CGuideLine* guide, bool add);
+    void SelectGuidesWithinRect(const CRect& clientRect, bool add);
+    // Deletes the one selected guide while the rulers are shown; true when it was deleted.
+    bool RemoveSelectedGuide();
+    // True when a selected object is being dragged: the form then keeps its picture of the drag
+    // start and only the drag outlines follow the pointer.
+    bool HasSelfInvalidatingSelection() const;
 
-    // Repaints the object's area, with room for its selection handles when it is selected.
+    // The in-place text editor.
+    bool IsEditingText() const;
+    bool IsEditingObject(const CDrawObj* object) const;
+    void EndTextEdit();
+    void RepositionTextEditor(CDrawObj* object);
+    // 0: a double-click edits a text object directly; 1: it opens the object's properties.
+    int GetTextDblClickMode() const { return m_nTextDblClickMode; }
+    int m_nTextDblClickMode;
+
+    // What the drag in progress does, by which the mouse tools choose the undo action.
+    int m_nDragKind = 0;
+    // The next drag or arrow-key nudge opens new undo steps.
+    bool IsNewMoveGroup() const { return m_bNewMoveGroup; }
+    void SetNewMoveGroup(bool newGroup) { m_bNewMoveGroup = newGroup; }
+    // Set while the guide tool has picked up or is moving guides; cleared at every release.
+    void SetGuideDragged(bool dragged) { m_bGuideDragged = dragged; }
+    bool IsGuideDragged() const { return m_bGuideDragged; }
+    // Makes the guide tool current; true when exactly one guide is selected and being dragged.
+    bool IsDraggingOneGuide();
+
+    // Snapping of the mouse point to the grid and the guides while objects are created, moved and
+    // resized; document units.
+    CPoint SnapPoint(CPoint point) const;
+    CPoint SnapRect(CPoint point, CSize offset) const;
+    CPoint SnapResizeRect(CPoint point, CSize offset, int handle) const;
+
+    // The mouse belongs to the view from a tool's press to its release.
+    void SetCapture() { m_bCapture = true; }
+    void ReleaseCapture() { m_bCapture = false; }
+    bool HasCapture() const { return m_bCapture; }
+
+    // Carries out a command as if it had been chosen while the view was active.
+    void SendCommand(unsigned id);
+
+    // Repaints the object's area, with room for its selection handles when it is selected; for a
+    // dragged object the area of its drag outline.
     void InvalObj(CDrawObj* object);
-    // Hint 0 repaints everything, 1 the one object.
+    void InvalGuide(CGuideLine* guide);
+    // Repaints the frame of a rubber band (client pixels) where it was or is to be.
+    void InvalFocusRect(const CRect& clientRect);
+    // Repaints the whole view.
+    void Invalidate();
+    // Hint 0 repaints everything, 1 the one object or guide, 2 the selection.
     void UpdateObjects(CView* sender, int hint, CObject* object, bool guide);
     void OnUpdateObjects(CView* sender, int hint, CObject* object, bool guide);
 
+    // Keeps the form's present picture for the paints while its selected objects are dragged:
+    // the objects stay where the drag began and only their outlines follow the pointer.
+    void KeepDragStartPicture();
+
+    void DrawObjects(CDC& dc, bool printing);
+    void DrawGuides(CDC& dc, bool printing);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
 private:
+    // The form under the context's mapping: background, objects and guides.
+    void DrawForm(CDC& dc);
+    // The selection handles, in client pixels.
+    void DrawTrackers(CDC& dc);
+    // What the mouse tools are dragging: the outlines of dragged objects and the rubber band.
+    void DrawDragOverlay(CDC& dc);
+    void RenderDragStartPicture();
+
     CPoint m_ptScroll;
     CSize m_sizeTotal;
+    bool m_bNewMoveGroup = true;
+    bool m_bGuideDragged = false;
+    bool m_bCapture = false;
+    bool m_bShiftDown = false;
+    // The form as it was when a drag of objects began, and the scroll position it was drawn at.
+    QImage m_dragScene;
+    CPoint m_dragSceneScroll;
 };

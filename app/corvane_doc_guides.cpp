@@ -1,0 +1,30 @@
+#include "app/corvane_doc.h"
+
+#include "objects/guide_line.h"
+
+#include <algorithm>
+
+CGuideLine* CCorvaneDoc::AddGuide(double position, int orientation)
+{
+    m_guides.push_back(std::make_unique<CGuideLine>(orientation, position, this));
+    return m_guides.back().get();
+}
+
+std::unique_ptr<CGuideLine> CCorvaneDoc::RemoveGuide(CGuideLine* guide)
+{
+    std::unique_ptr<CGuideLine> removed;
+    const auto found = std::find_if(m_guides.begin(), m_guides.end(), [guide](const auto& held) { return held.get() == guide; });
+    if (found != m_guides.end()) {
+        removed = std::move(*found);
+        m_guides.erase(found);
+    }
+    SetModifiedFlag(true);
+    return removed;
+}
+
+CGuideLine* CCorvaneDoc::GuideAt(CPoint point) const
+{
+    const CRect around(point.x - 1, point.y - 1, point.x + 1, point.y + 1);
+    const auto found = std::find_if(m_guides.begin(), m_guides.end(), [&around](const auto& guide) { return guide->Intersects(around); });
+    return found == m_guides.end() ? nullptr : found->get();
+}

@@ -1,0 +1,66 @@
+#include "app/corvane_doc.h"
+
+#include "objects/draw_obj.h"
+#include "platform/message_box.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostUserObjects = 2000;
+constexpr unsigned IDS_TOO_MANY_OBJECTS = 62044;
+
+} // namespace
+
+CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
+{
+    if (CountUserObjects() >= kMostUserObjects) {
+        AfxMessageBox(IDS_TOO_MANY_OBJECTS);
+        return nullptr;
+    }
+    CDrawObj* added = object.get();
+    added->m_pDocument = this;
+    m_objects.push_back(std::move(object));
+    if (added->m_nKind == DrawObjKind::Text) {
+        // The counter stays on the number it gave, so the next search starts there.
+        while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
+        added->m_nNumber = m_nNextObjectNumber;
+    }
+    SetModifiedFlag(true);
+    return added;
+}
+
+std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
+{
+    std::unique_ptr<CDrawObj> removed;
+    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [object](const auto& held) { return held.get() == object; });
+    if (found != m_objects.end()) {
+        removed = std::move(*found);
+        m_objects.erase(found);
+    }
+    SetModifiedFlag(true);
+    return removed;
+}
+
+CDrawObj* CCorvaneDoc::ObjectAt(CPoint point) const
+{
+    const CRect spot(point, CSize(1, 1));
+    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [&spot](const auto& object) { return object->Intersects(spot); });
+    return found == m_objects.end() ? nullptr : found->get();
+}
+
+int CCorvaneDoc::CountUserObjects() const
+{
+    const auto isKind = [](int kind) { return [kind](const auto& object) { return object->m_nKind == kind; }; };
+    const auto recognitionRanges = std::count_if(m_objects.begin(), m_objects.end(), isKind(DrawObjKind::RecognitionRange));
+    const bool hasTempTexts = std::any_of(m_objects.begin(), m_objects.end(), isKind(DrawObjKind::TempTexts));
+    return static_cast<int>(m_objects.size() - recognitionRanges) - (hasTempTexts ? 1 : 0);
+}
+
+bool CCorvaneDoc::IsObjectNumberFree(int number) const
+{
+    if (number <= 0) return false;
+    return std::none_of(m_objects.begin(), m_objects.end(), [number](const auto& object) {
+        return object->m_nKind == DrawObjKind::Text && object->m_nNumber == number;
+    });
+}

@@ -1,0 +1,145 @@
+#include "view/corvane_view.h"
+
+#include "app/corvane_doc.h"
+#include "objects/draw_obj.h"
+#include "objects/guide_line.h"
+#include "objects/obj_tool.h"
+#include "platform/cdc.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr COLORREF kFormBackground = RGB(160, 160, 160);
+// The paint area is widened so that objects reaching into it from outside are drawn whole.
+constexpr int kPaintMargin = 10;
+
+} // namespace
+
+void CCorvaneView::OnPrepareDC(CDC& dc) const
+{
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetViewportExt(m_nZoomNum, m_nZoomNum);
+    dc.SetWindowExt(m_nZoomDenom, m_nZoomDenom);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(-m_ptScroll.x, -m_ptScroll.y);
+}
+
+void CCorvaneView::DrawObjects(CDC& dc, bool printing)
+{
+    for (const auto& object : GetDocument()->GetObjects())
+        object->Draw(dc, printing);
+}
+
+void CCorvaneView::DrawGuides(CDC& dc, bool printing)
+{
+    if (printing) return;
+    for (const auto& guide : GetDocument()->GetGuides())
+        guide->Draw(dc, false);
+}
+
+void CCorvaneView::DrawForm(CDC& dc)
+{
+    OnPrepareDC(dc);
+    CRect area;
+    dc.GetClipBox(&area);
+    area.NormalizeRect();
+    area.InflateRect(kPaintMargin, kPaintMargin);
+    dc.FillSolidRect(area, kFormBackground);
+    DrawObjects(dc, false);
+    if (GetDocument()->IsGuideShown()) DrawGuides(dc, false);
+}
+
+void CCorvaneView::DrawTrackers(CDC& dc)
+{
+    if (m_selection.empty() || m_selection.front()->IsDragging()) return;
+    CBrush white(RGB(255, 255, 255));
+    CPen black(PS_SOLID, 0, RGB(0, 0, 0));
+    CBrush* oldBrush = dc.SelectObject(&white);
+    CPen* oldPen = dc.SelectObject(&black);
+    for (CDrawObj* object : m_selection)
+        object->DrawTracker(dc, 1);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+}
+
+void CCorvaneView::DrawDragOverlay(CDC& dc)
+{
+    OnPrepareDC(dc);
+    for (CDrawObj* object : m_selection)
+        if (object->IsDragging()) object->DrawDragOutline(dc);
+
+    const ToolDragState& drag = CObjTool::GetDragState();
+    if (drag.mode != DragMode::RubberBand) return;
+    CRect band(drag.pressPoint, drag.lastPoint);
+    band.NormalizeRect();
+    // A dotted frame that inverts what lies under it, in client pixels.
+    dc.SetMapMode(MM_TEXT);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(0, 0);
+    CPen dotted(PS_DOT, 0, RGB(0, 0, 0));
+    CPen* oldPen = dc.SelectObject(&dotted);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    const int oldRop = dc.SetROP2(R2_NOT);
+    const int oldBkMode = dc.SetBkMode(TRANSPARENT);
+    dc.Rectangle(band);
+    dc.SetBkMode(oldBkMode);
+    dc.SetROP2(oldRop);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void CCorvaneView::InvalFocusRect(const CRect& clientRect)
+{
+    CRect band = clientRect;
+    band.NormalizeRect();
+    const QRect frame = band.ToQRect();
+    QRegion edges;
+    edges += QRect(frame.left(), frame.top(), frame.width(), 1);
+    edges += QRect(frame.left(), frame.bottom(), frame.width(), 1);
+    edges += QRect(frame.left(), frame.top(), 1, frame.height());
+    edges += QRect(frame.right(), frame.top(), 1, frame.height());
+    update(edges);
+}
+
+void CCorvaneView::RenderDragStartPicture()
+{
+    m_dragScene = QImage(size(), QImage::Format_RGB32);
+    m_dragSceneScroll = m_ptScroll;
+    CDC sceneDC(m_dragScene);
+    DrawForm(sceneDC);
+}
+
+void CCorvaneView::KeepDragStartPicture()
+{
+    m_dragScene = QImage();
+    if (GetDocument()->HasImage() && HasSelfInvalidatingSelection()) RenderDragStartPicture();
+}
+
+void CCorvaneView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!GetDocument()->HasImage()) {
+        painter.fillRect(rect(), ToQColor(kFormBackground));
+        m_selection.clear();
+        m_dragScene = QImage();
+        return;
+    }
+    if (HasSelfInvalidatingSelection()) {
+        // Until the drag ends the form keeps the picture it had when the drag began; a scroll
+        // during the drag shows the form as it is now.
+        if (m_dragScene.size() != size() || m_dragSceneScroll != m_ptScroll) RenderDragStartPicture();
+        painter.drawImage(event->rect(), m_dragScene, event->rect());
+    } else {
+        m_dragScene = QImage();
+        {
+            CDC formDC(painter, event->region());
+            DrawForm(formDC);
+        }
+        CDC trackerDC(painter, event->region());
+        DrawTrackers(trackerDC);
+    }
+    CDC overlayDC(painter, event->region());
+    DrawDragOverlay(overlayDC);
+}
