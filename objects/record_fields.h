@@ -3,6 +3,8 @@
 // The fields of object records, each written when the archive stores and read back into the
 // same member when it loads, so that a record's layout is written down once.
 
+#include "platform/gdi_structs.h"
+
 #include <QString>
 
 class CArchive;
@@ -15,3 +17,6 @@ void SerializeFlag(CArchive& ar, bool& flag);
 void SerializeFlagPair(CArchive& ar, bool& high, bool& low);
 // A counted code-page-932 string.
 void SerializeCString(CArchive& ar, QString& text);
+// The 60-byte font record: the five 32-bit fields, the eight byte fields and the face as 32
+// zero-filled code-page-932 bytes.
+void SerializeFont(CArchive& ar, LOGFONT& font);
