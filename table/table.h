@@ -47,7 +47,7 @@ public:
     // fewer rows are marked (and for any n below 0).
     int GetCheckedRow(int n) const;
     // The cell of the n-th marked row in `column`; empty when there is no such row or column.
-    QString GetRecordCell(int n, int column) const { return GetCellText(GetCheckedRow(n), column); }
+    QString GetRecordCell(int n, int column) const { return n >= 1 ? GetCellText(GetCheckedRow(n), column) : QString(); }
 
     // The column's width in the spreadsheet pane; 0 for a column outside the table.
     double GetColumnWidth(int column) const;
