@@ -1,5 +1,6 @@
 #include "app/corvane_doc.h"
 
+#include "foundation/image.h"
 #include "objects/draw_obj.h"
 #include "objects/guide_line.h"
 #include "table/table.h"
@@ -8,10 +9,19 @@ CCorvaneDoc::CCorvaneDoc() = default;
 
 CCorvaneDoc::~CCorvaneDoc() = default;
 
-void CCorvaneDoc::SetImageSize(CSize size)
+void CCorvaneDoc::SetImage(std::unique_ptr<CImage> image)
 {
-    m_bHasImage = true;
-    m_sizeImage = size;
+    m_pImage = std::move(image);
+}
+
+bool CCorvaneDoc::HasImage() const
+{
+    return m_pImage && m_pImage->GetDibHandle();
+}
+
+CSize CCorvaneDoc::GetImageSize() const
+{
+    return HasImage() ? CSize(m_pImage->GetWidth(), m_pImage->GetHeight()) : CSize();
 }
 
 void CCorvaneDoc::SetTable(std::unique_ptr<CTable> table)

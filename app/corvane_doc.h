@@ -13,7 +13,9 @@
 class CCorvaneView;
 class CDrawObj;
 class CGuideLine;
+class CImage;
 class CTable;
+class CTableView;
 
 // The participants that recorded a step for one user action, in the order they recorded it.
 using CUndoGroup = std::vector<CUndoHandler*>;
@@ -29,10 +31,17 @@ public:
     CCorvaneView* GetFormView() const { return m_pFormView; }
     void SetFormView(CCorvaneView* view) { m_pFormView = view; }
 
-    // The background image: whether there is one, and its size in pixels.
-    bool HasImage() const { return m_bHasImage; }
-    CSize GetImageSize() const { return m_sizeImage; }
-    void SetImageSize(CSize size);
+    // The background image, owned by the document; null when there is none.
+    CImage* GetImage() const { return m_pImage.get(); }
+    void SetImage(std::unique_ptr<CImage> image);
+    bool HasImage() const;
+    // The background image's size in pixels; (0, 0) without one.
+    CSize GetImageSize() const;
+
+    // The table view stores itself here when it is made; its formula sheet evaluates the
+    // calculated texts.
+    CTableView* GetTableView() const { return m_pTableView; }
+    void SetTableView(CTableView* view) { m_pTableView = view; }
 
     CTable* GetTable() const { return m_pTable.get(); }
     void SetTable(std::unique_ptr<CTable> table);
@@ -108,8 +117,8 @@ public:
 
 private:
     CCorvaneView* m_pFormView = nullptr;
-    bool m_bHasImage = false;
-    CSize m_sizeImage;
+    CTableView* m_pTableView = nullptr;
+    std::unique_ptr<CImage> m_pImage;
     std::unique_ptr<CTable> m_pTable;
     double m_dFileVersion = 3.0;
     int m_nHandleSize = 3;

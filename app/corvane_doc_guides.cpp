@@ -1,5 +1,6 @@
 #include "app/corvane_doc.h"
 
+#include "app/owned_list.h"
 #include "objects/guide_line.h"
 
 #include <algorithm>
@@ -12,12 +13,7 @@ CGuideLine* CCorvaneDoc::AddGuide(double position, int orientation)
 
 std::unique_ptr<CGuideLine> CCorvaneDoc::RemoveGuide(CGuideLine* guide)
 {
-    std::unique_ptr<CGuideLine> removed;
-    const auto found = std::find_if(m_guides.begin(), m_guides.end(), [guide](const auto& held) { return held.get() == guide; });
-    if (found != m_guides.end()) {
-        removed = std::move(*found);
-        m_guides.erase(found);
-    }
+    std::unique_ptr<CGuideLine> removed = TakeOwned(m_guides, guide);
     SetModifiedFlag(true);
     return removed;
 }

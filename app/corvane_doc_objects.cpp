@@ -1,5 +1,6 @@
 #include "app/corvane_doc.h"
 
+#include "app/owned_list.h"
 #include "objects/draw_obj.h"
 #include "platform/message_box.h"
 
@@ -32,12 +33,7 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
 
 std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
 {
-    std::unique_ptr<CDrawObj> removed;
-    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [object](const auto& held) { return held.get() == object; });
-    if (found != m_objects.end()) {
-        removed = std::move(*found);
-        m_objects.erase(found);
-    }
+    std::unique_ptr<CDrawObj> removed = TakeOwned(m_objects, object);
     SetModifiedFlag(true);
     return removed;
 }

@@ -1,6 +1,7 @@
 #include "foundation/c_locale_number.h"
 
 #include <charconv>
+#include <cmath>
 
 double CLocaleAtof(const QString& text)
 {
@@ -9,10 +10,15 @@ double CLocaleAtof(const QString& text)
     const char* const end = begin + bytes.size();
     while (begin != end && (*begin == ' ' || (*begin >= '\t' && *begin <= '\r')))
         ++begin;
-    if (begin != end && *begin == '+')
+    if (begin != end && *begin == '+') {
         ++begin;
+        if (begin != end && *begin == '-')
+            return 0;
+    }
     double value = 0;
-    if (std::from_chars(begin, end, value).ec != std::errc())
+    // The general format reads no hexadecimal; infinity and NaN are the only non-finite texts
+    // it accepts, and neither is a decimal number.
+    if (std::from_chars(begin, end, value).ec != std::errc() || !std::isfinite(value))
         return 0;
     return value;
 }

@@ -9,11 +9,8 @@
 #include "view/corvane_view.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-constexpr int kClickTravel = 9;
 
 bool HasBook(const CCorvaneDoc& doc)
 {
@@ -35,11 +32,9 @@ void CCreateTool::OnLButtonDown(CCorvaneView* view, unsigned flags, CPoint point
 {
     CObjTool::OnLButtonDown(view, flags, point, capture);
     CCorvaneDoc* doc = view->GetDocument();
-    CPoint docPoint = point;
-    view->ClientToDoc(docPoint);
+    CPoint docPoint = ToDoc(view, point);
     if (doc->IsSnapToGrid()) docPoint = view->SnapPoint(docPoint);
-    s_drag.previousPoint = docPoint;
-    view->DocToClient(s_drag.previousPoint);
+    s_drag.previousPoint = ToClient(view, docPoint);
 
     if (GetToolId() == ToolId::Book && HasBook(*doc)) {
         SetCurrentToolId(ToolId::Selection);
@@ -79,7 +74,7 @@ void CCreateTool::OnLButtonUp(CCorvaneView* view, unsigned flags, CPoint point)
     if (view->HasCapture()) {
         CCorvaneDoc* doc = view->GetDocument();
         CDrawObj* created = view->m_selection.back();
-        if (std::abs(point.x - s_drag.pressPoint.x) < kClickTravel && std::abs(point.y - s_drag.pressPoint.y) < kClickTravel) {
+        if (IsClick(point)) {
             if (created->m_nKind == DrawObjKind::Text) doc->GiveBackObjectNumber();
             view->RemoveFromSelection(created);
             const std::unique_ptr<CDrawObj> discarded = doc->RemoveObject(created);

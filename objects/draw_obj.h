@@ -9,7 +9,7 @@
 // draw_obj.cpp, the attribute defaults in draw_obj_defaults.cpp, the record in
 // draw_obj_serialize.cpp, drawing in draw_obj_draw.cpp, the undo steps in draw_obj_undo.cpp,
 // aspect-keeping resizes in draw_obj_aspect.cpp and the text content in
-// draw_obj_text_content.cpp.
+// draw_obj_text_content.cpp, draw_obj_number_text.cpp and draw_obj_calc_references.cpp.
 
 #include "objects/double_point.h"
 #include "objects/undo_handler.h"
@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/win_types.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -28,6 +29,8 @@ class CArchive;
 class CCorvaneDoc;
 class CCorvaneView;
 class CDC;
+struct FindOptions;
+struct NumberTextFormat;
 
 // Kind codes stored in every object record.
 namespace DrawObjKind {
@@ -111,8 +114,32 @@ public:
     // Text objects only (other kinds ignore it): sets the text, with `writeBack` also into the
     // linked column of the table's current record, and lays it out again.
     void SetText(const QString& text, bool writeBack);
+    // Links the text to table column `column` (1-based, 0 none); a negative column changes
+    // nothing. True when the column exists in the table data: the expression is then cleared,
+    // since an object shows either a column or a calculated value.
+    bool SetLinkColumn(int column);
+    // The position of the search text in the text, or -1. A found object is scrolled into sight,
+    // selected alone and redrawn.
+    int FindText(const QString& search, const FindOptions& options);
+    // Replaces every occurrence of the text as it was found (in its own case and width), lays
+    // the text out again and recalculates the document's expressions.
+    void ReplaceText(const QString& search, const QString& replacement, const FindOptions& options);
+    void Redraw() { Invalidate(); }
+    // The day (today unless given) in the text object's date format.
+    QString FormatDateText(const QDate& day = QDate::currentDate()) const;
+    // The text as the object shows a number: its decimals, rounding, thousands separators and
+    // currency sign applied, typed leading zeros kept when neither of the last two is on. A text
+    // that is not a number comes back unchanged.
+    QString FormatNumberText() const;
+    // The number settings the number text follows (separators and sign only for text objects).
+    NumberTextFormat GetNumberTextFormat() const;
+    // The value of the text as the formula sheet reads it; 0 when it is not a number.
+    double EvaluateText() const;
     // Rebuilds m_arrRefs from the expression's references (n and the object number).
     void ParseCalcReferences(const QString& expression);
+    // Rewrites the references to object `from` as references to object `to` (n1 is not part of
+    // n12), and the reference list with them.
+    void RenumberReference(int from, int to);
 
     CCorvaneDoc* m_pDocument = nullptr;
     bool m_bDragging = false;

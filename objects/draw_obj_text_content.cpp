@@ -1,9 +1,18 @@
 #include "objects/draw_obj.h"
 
 #include "app/corvane_doc.h"
+#include "foundation/text_search.h"
 #include "table/table.h"
+#include "view/corvane_view.h"
 
-#include <limits>
+namespace {
+
+bool TableHasColumn(const CTable& table, int linkColumn)
+{
+    return linkColumn >= 1 && linkColumn <= table.GetColCount();
+}
+
+} // namespace
 
 int CDrawObj::CurrentRecordRow() const
 {
@@ -13,8 +22,12 @@ int CDrawObj::CurrentRecordRow() const
 
 void CDrawObj::WriteTextToRecord(int row, const QString& text)
 {
-    if (m_nKind != DrawObjKind::Text || m_nLinkColumn <= 0 || row < 0) return;
-    if (CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr) table->SetCellText(row, m_nLinkColumn - 1, text);
+    if (m_nKind != DrawObjKind::Text || row < 0)
+        return;
+    CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr;
+    // A link left over from a wider table names a column the data no longer has.
+    if (table && TableHasColumn(*table, m_nLinkColumn))
+        table->SetCellText(row, m_nLinkColumn - 1, text);
 }
 
 void CDrawObj::SetText(const QString& text, bool writeBack)
@@ -25,13 +38,46 @@ void CDrawObj::SetText(const QString& text, bool writeBack)
     LayoutText();
 }
 
-void CDrawObj::ParseCalcReferences(const QString& expression)
+bool CDrawObj::SetLinkColumn(int column)
 {
-    m_arrRefs.clear();
-    for (qsizetype at = expression.indexOf(QLatin1Char('n')); at >= 0; at = expression.indexOf(QLatin1Char('n'), at + 1)) {
-        std::uint64_t number = 0;
-        for (qsizetype digit = at + 1; digit < expression.size() && expression.at(digit).isDigit() && expression.at(digit).unicode() < 0x80; ++digit)
-            number = std::min<std::uint64_t>(number * 10 + (expression.at(digit).unicode() - u'0'), std::numeric_limits<UINT>::max());
-        m_arrRefs.push_back(static_cast<UINT>(number));
+    if (column < 0)
+        return false;
+    const bool changed = column != m_nLinkColumn;
+    m_nLinkColumn = column;
+    const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr;
+    if (table && TableHasColumn(*table, column)) {
+        m_strExpression.clear();
+        m_strCalcExtra.clear();
+        m_pDocument->SetModifiedFlag();
+        return true;
     }
+    // Unlinking, or keeping a column the table lacks, still changes what the document stores.
+    if (changed && m_pDocument)
+        m_pDocument->SetModifiedFlag();
+    return false;
+}
+
+int CDrawObj::FindText(const QString& search, const FindOptions& options)
+{
+    QString matched;
+    const int position = FindTextWithOptions(m_strText, search, options, matched);
+    if (position < 0)
+        return -1;
+    if (CCorvaneView* view = m_pDocument ? m_pDocument->GetFormView() : nullptr) {
+        view->ScrollToObject(this);
+        view->Select(this, false);
+    }
+    Redraw();
+    return position;
+}
+
+void CDrawObj::ReplaceText(const QString& search, const QString& replacement, const FindOptions& options)
+{
+    QString matched;
+    if (FindTextWithOptions(m_strText, search, options, matched) < 0)
+        return;
+    ReplaceAllText(m_strText, matched, replacement);
+    LayoutText();
+    if (m_pDocument)
+        m_pDocument->RecalcFormulas(false);
 }

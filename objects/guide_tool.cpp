@@ -6,12 +6,6 @@
 
 namespace {
 
-CPoint ToDoc(CCorvaneView* view, CPoint point)
-{
-    view->ClientToDoc(point);
-    return point;
-}
-
 // A guide released over its own ruler: a horizontal one above the view, a vertical one left of it.
 bool IsOverOwnRuler(const CGuideLine& guide, CPoint point)
 {

@@ -54,6 +54,23 @@ CObjTool* CObjTool::FindTool(int toolId)
     return found == tools.end() ? nullptr : *found;
 }
 
+bool CObjTool::IsClick(CPoint point)
+{
+    return std::abs(point.x - s_drag.pressPoint.x) < kClickTravel && std::abs(point.y - s_drag.pressPoint.y) < kClickTravel;
+}
+
+CPoint CObjTool::ToDoc(const CCorvaneView* view, CPoint point)
+{
+    view->ClientToDoc(point);
+    return point;
+}
+
+CPoint CObjTool::ToClient(const CCorvaneView* view, CPoint point)
+{
+    view->DocToClient(point);
+    return point;
+}
+
 void CObjTool::OnShiftMove(CCorvaneView* /*view*/) {}
 void CObjTool::OnShiftUp(CCorvaneView* /*view*/) {}
 void CObjTool::OnShiftDown(CCorvaneView* /*view*/) {}
@@ -71,8 +88,7 @@ void CObjTool::OnLButtonUp(CCorvaneView* view, unsigned /*flags*/, CPoint point)
 {
     const bool hadCapture = view->HasCapture();
     view->ReleaseCapture();
-    if (std::abs(point.x - s_drag.pressPoint.x) < kClickTravel && std::abs(point.y - s_drag.pressPoint.y) < kClickTravel)
-        s_currentToolId = ToolId::Selection;
+    if (IsClick(point)) s_currentToolId = ToolId::Selection;
     if (hadCapture && OpensPropertiesWhenCreated(s_currentToolId) && !view->m_selection.empty()) {
         CDrawObj* created = view->m_selection.front();
         created->m_bFixed = false;

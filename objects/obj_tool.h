@@ -90,6 +90,12 @@ public:
     virtual void OnCancel();
 
 protected:
+    // The point lies under 9 client pixels from the press point each way: the drag was a click.
+    static bool IsClick(CPoint point);
+    // A client point in document units, and back.
+    static CPoint ToDoc(const CCorvaneView* view, CPoint point);
+    static CPoint ToClient(const CCorvaneView* view, CPoint point);
+
     static ToolDragState s_drag;
 
 private:

@@ -46,18 +46,6 @@ int UndoActionFor(int dragKind, const CDrawObj& object)
     }
 }
 
-CPoint ToDoc(CCorvaneView* view, CPoint point)
-{
-    view->ClientToDoc(point);
-    return point;
-}
-
-CPoint ToClient(CCorvaneView* view, CPoint point)
-{
-    view->DocToClient(point);
-    return point;
-}
-
 // Gives every selected object the top-left corner that `place` picks from its normalised top-left
 // and its drag origin, keeping its size.
 template <class Place>
@@ -96,14 +84,6 @@ LockAxis CSelectionTool::LockAxisFor(CSize travel)
     return std::abs(travel.cx) >= std::abs(travel.cy) ? LockAxis::Y : LockAxis::X;
 }
 
-void CSelectionTool::PlaceOnLockedAxis(CCorvaneView* view, CSize travel)
-{
-    const LockAxis axis = s_drag.lockAxis;
-    PlaceSelection(view, [axis, travel](CPoint, CPoint origin) {
-        return axis == LockAxis::X ? CPoint(origin.x, origin.y + travel.cy) : CPoint(origin.x + travel.cx, origin.y);
-    });
-}
-
 void CSelectionTool::OnShiftDown(CCorvaneView* view)
 {
     if (!IsMovingDraggedObjects(view)) return;
@@ -132,7 +112,10 @@ void CSelectionTool::OnShiftMove(CCorvaneView* view)
     const LockAxis axis = LockAxisFor(travel);
     if (axis == s_drag.lockAxis) return;
     s_drag.lockAxis = axis;
-    PlaceOnLockedAxis(view, travel);
+    // At the origin on the newly locked coordinate, at the origin plus the travel on the other.
+    PlaceSelection(view, [axis, travel](CPoint, CPoint origin) {
+        return axis == LockAxis::X ? CPoint(origin.x, origin.y + travel.cy) : CPoint(origin.x + travel.cx, origin.y);
+    });
 }
 
 bool CSelectionTool::PressHandle(CCorvaneView* view, CDrawObj& selected, CPoint docPoint)

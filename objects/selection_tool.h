@@ -37,9 +37,6 @@ private:
     static CSize TravelSinceDragStart(CCorvaneView* view);
     // The axis the travel locks: the vertical position stays for a mostly horizontal travel.
     static LockAxis LockAxisFor(CSize travel);
-    // Places every selected object at its drag origin on the locked axis and at the origin plus
-    // `travel` on the other.
-    static void PlaceOnLockedAxis(CCorvaneView* view, CSize travel);
     // True when the Shift lock has something to act on: a move of dragged objects.
     static bool IsMovingDraggedObjects(CCorvaneView* view);
 };

@@ -6,6 +6,13 @@
 CTableView::CTableView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), CView(document, frame)
 {
+    document.SetTableView(this);
+}
+
+CTableView::~CTableView()
+{
+    if (CCorvaneDoc* document = GetDocument(); document && document->GetTableView() == this)
+        document->SetTableView(nullptr);
 }
 
 CCorvaneDoc* CTableView::GetDocument() const

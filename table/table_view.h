@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/view.h"
+#include "table/formula_sheet.h"
 
 #include <QWidget>
 
@@ -13,6 +14,13 @@ class CTableView : public QWidget, public CView {
 
 public:
     CTableView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent);
+    ~CTableView() override;
 
     CCorvaneDoc* GetDocument() const;
+
+    // The hidden sheet on which the document evaluates calculated texts.
+    CFormulaSheet& GetFormulaSheet() { return m_formulaSheet; }
+
+private:
+    CFormulaSheet m_formulaSheet;
 };

@@ -39,13 +39,24 @@ void CCorvaneView::DocToClient(CPoint& point) const
     point.y = Round(static_cast<double>(point.y) * m_nZoomNum / m_nZoomDenom) - m_ptScroll.y;
 }
 
-void CCorvaneView::DocToClientRect(CRect& rect) const
+namespace {
+
+// A rectangle converts corner by corner, so that it keeps its orientation.
+template <class Convert>
+void ConvertCorners(CRect& rect, Convert convert)
 {
     CPoint topLeft = rect.TopLeft();
     CPoint bottomRight = rect.BottomRight();
-    DocToClient(topLeft);
-    DocToClient(bottomRight);
+    convert(topLeft);
+    convert(bottomRight);
     rect = CRect(topLeft, bottomRight);
+}
+
+} // namespace
+
+void CCorvaneView::DocToClientRect(CRect& rect) const
+{
+    ConvertCorners(rect, [this](CPoint& point) { DocToClient(point); });
 }
 
 void CCorvaneView::ClientToDoc(CPoint& point) const
@@ -56,11 +67,7 @@ void CCorvaneView::ClientToDoc(CPoint& point) const
 
 void CCorvaneView::ClientToDocRect(CRect& rect) const
 {
-    CPoint topLeft = rect.TopLeft();
-    CPoint bottomRight = rect.BottomRight();
-    ClientToDoc(topLeft);
-    ClientToDoc(bottomRight);
-    rect = CRect(topLeft, bottomRight);
+    ConvertCorners(rect, [this](CPoint& point) { ClientToDoc(point); });
 }
 
 bool CCorvaneView::IsSelected(const CObject* object, bool guide) const
@@ -87,6 +94,13 @@ void CCorvaneView::RepositionTextEditor(CDrawObj* /*object*/) {}
 void CCorvaneView::SendCommand(unsigned id)
 {
     OnCmdMsg(id, CmdAction::Execute, nullptr);
+}
+
+void CCorvaneView::ScrollToObject(const CDrawObj* object)
+{
+    const CPoint center = object->GetNormalizedPosition().CenterPoint();
+    const CRect client = GetClientRect();
+    ScrollToPosition({Round(center.x * GetZoom()) - client.Width() / 2, Round(center.y * GetZoom()) - client.Height() / 2});
 }
 
 void CCorvaneView::InvalObj(CDrawObj* object)

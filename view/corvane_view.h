@@ -66,6 +66,8 @@ public:
     // True when a selected object is being dragged: the form then keeps its picture of the drag
     // start and only the drag outlines follow the pointer.
     bool HasSelfInvalidatingSelection() const;
+    // Scrolls the object's centre to the middle of the client area.
+    void ScrollToObject(const CDrawObj* object);
 
     // The in-place text editor.
     bool IsEditingText() const;

@@ -1,6 +1,7 @@
 #include "view/corvane_view.h"
 
 #include "app/corvane_doc.h"
+#include "foundation/image.h"
 #include "objects/draw_obj.h"
 #include "objects/guide_line.h"
 #include "objects/obj_tool.h"
@@ -47,6 +48,7 @@ void CCorvaneView::DrawForm(CDC& dc)
     area.NormalizeRect();
     area.InflateRect(kPaintMargin, kPaintMargin);
     dc.FillSolidRect(area, kFormBackground);
+    GetDocument()->GetImage()->Paint(dc, area);
     DrawObjects(dc, false);
     if (GetDocument()->IsGuideShown()) DrawGuides(dc, false);
 }

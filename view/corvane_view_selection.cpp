@@ -7,15 +7,35 @@
 
 #include <algorithm>
 
+namespace {
+
+// Objects and guides are selected alike: null adds nothing, and an item already selected keeps its
+// place.
+template <class Item, class Repaint>
+void AddToSelection(std::vector<Item*>& selection, Item* item, Repaint repaint)
+{
+    if (!item || std::find(selection.begin(), selection.end(), item) != selection.end()) return;
+    selection.push_back(item);
+    repaint(item);
+}
+
+// Adds every item of the document's list that meets the rectangle, in list order.
+template <class Item, class Repaint>
+void AddMeeting(std::vector<Item*>& selection, const std::vector<std::unique_ptr<Item>>& items, const CRect& docRect, Repaint repaint)
+{
+    for (const auto& item : items)
+        if (item->Intersects(docRect)) AddToSelection(selection, item.get(), repaint);
+}
+
+} // namespace
+
 void CCorvaneView::Select(CDrawObj* object, bool add)
 {
     if (!add) {
         UpdateObjects(nullptr, 2, nullptr, false);
         m_selection.clear();
     }
-    if (!object || IsSelected(object, false)) return;
-    m_selection.push_back(object);
-    InvalObj(object);
+    AddToSelection(m_selection, object, [this](CDrawObj* item) { InvalObj(item); });
 }
 
 void CCorvaneView::Deselect(CDrawObj* object)
@@ -35,8 +55,7 @@ void CCorvaneView::SelectWithinRect(const CRect& clientRect, bool add)
     if (!add) Select(nullptr, false);
     CRect docRect = clientRect;
     ClientToDocRect(docRect);
-    for (const auto& object : GetDocument()->GetObjects())
-        if (object->Intersects(docRect)) Select(object.get(), true);
+    AddMeeting(m_selection, GetDocument()->GetObjects(), docRect, [this](CDrawObj* item) { InvalObj(item); });
 }
 
 void CCorvaneView::SelectGuide(CGuideLine* guide, bool add)
@@ -45,9 +64,7 @@ void CCorvaneView::SelectGuide(CGuideLine* guide, bool add)
         UpdateObjects(nullptr, 2, nullptr, true);
         m_guideSelection.clear();
     }
-    if (!guide || IsSelected(guide, true)) return;
-    m_guideSelection.push_back(guide);
-    InvalGuide(guide);
+    AddToSelection(m_guideSelection, guide, [this](CGuideLine* item) { InvalGuide(item); });
 }
 
 void CCorvaneView::SelectGuidesWithinRect(const CRect& clientRect, bool add)
@@ -55,8 +72,7 @@ void CCorvaneView::SelectGuidesWithinRect(const CRect& clientRect, bool add)
     if (!add) SelectGuide(nullptr, false);
     CRect docRect = clientRect;
     ClientToDocRect(docRect);
-    for (const auto& guide : GetDocument()->GetGuides())
-        if (guide->Intersects(docRect)) SelectGuide(guide.get(), true);
+    AddMeeting(m_guideSelection, GetDocument()->GetGuides(), docRect, [this](CGuideLine* item) { InvalGuide(item); });
 }
 
 bool CCorvaneView::RemoveSelectedGuide()

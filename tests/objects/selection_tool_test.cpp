@@ -50,6 +50,9 @@ TEST_F(SelectionTool, ClicksSelectAndCtrlAdds)
     }
     EXPECT_TRUE(doc.GetUndoGroups().empty());
     EXPECT_EQ(a.m_rcPosition, CRect(40, 40, 100, 80));
+    // A click moved nothing, so the next move repaints where the object was.
+    EXPECT_TRUE(a.m_bInvalidateOldArea);
+    EXPECT_FALSE(a.IsDragging());
 }
 
 TEST_F(SelectionTool, RubberBandSelectsWhatItMeets)
@@ -261,14 +264,14 @@ TEST_F(SelectionTool, DraggedObjectsStayPutUnderTheirMovingOutline)
     Play(view(), {Press({70, 60}), Move({170, 160})});
     const QImage during = view().grab().toImage();
     EXPECT_EQ(PixelAt(during, {70, 60}), ToQColor(kBoxColor).rgb());
-    EXPECT_EQ(PixelAt(during, {170, 160}), QColor(160, 160, 160).rgb());
+    EXPECT_EQ(PixelAt(during, {170, 160}), kPageColor);
     int outlined = 0;
-    for (int x = 140; x < 200; ++x) outlined += PixelAt(during, {x, 140}) != QColor(160, 160, 160).rgb();
+    for (int x = 140; x < 200; ++x) outlined += PixelAt(during, {x, 140}) != kPageColor;
     EXPECT_GT(outlined, 10);
 
     Play(view(), {Release({170, 160})});
     const QImage after = view().grab().toImage();
-    EXPECT_EQ(PixelAt(after, {70, 60}), QColor(160, 160, 160).rgb());
+    EXPECT_EQ(PixelAt(after, {70, 60}), kPageColor);
     EXPECT_EQ(PixelAt(after, {170, 160}), ToQColor(kBoxColor).rgb());
 }
 
@@ -277,14 +280,14 @@ TEST_F(SelectionTool, TheRubberBandIsADottedFrameWhileItIsDrawn)
     Play(view(), {Press({300, 120}), Move({380, 280})});
     const QImage during = view().grab().toImage();
     int framed = 0;
-    for (int x = 300; x < 380; ++x) framed += PixelAt(during, {x, 120}) != QColor(160, 160, 160).rgb();
+    for (int x = 300; x < 380; ++x) framed += PixelAt(during, {x, 120}) != kPageColor;
     EXPECT_GT(framed, 10);
     EXPECT_LT(framed, 80);
-    EXPECT_EQ(PixelAt(during, {340, 200}), QColor(160, 160, 160).rgb());
+    EXPECT_EQ(PixelAt(during, {340, 200}), kPageColor);
 
     Play(view(), {Release({380, 280})});
     const QImage after = view().grab().toImage();
-    for (int x = 300; x < 380; ++x) ASSERT_EQ(PixelAt(after, {x, 120}), QColor(160, 160, 160).rgb());
+    for (int x = 300; x < 380; ++x) ASSERT_EQ(PixelAt(after, {x, 120}), kPageColor);
 }
 
 } // namespace

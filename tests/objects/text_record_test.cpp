@@ -1,7 +1,5 @@
-#include "app/corvane_doc.h"
 #include "objects/draw_rect.h"
-#include "platform/archive.h"
-#include "tests/support/archive_failure.h"
+#include "tests/support/object_record.h"
 #include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -33,48 +31,13 @@ const char* const kNumberText = "01000000" "01000000" "02000000";  // currency, 
 const char* const kAutoDate = "01000000" "05" "79792f4d4d";      // automatic date "yy/MM"
 const char* const kDisplayAndPrint = "2800" "00000000";            // display transparency 40, not printed
 
-QByteArray Hex(std::initializer_list<const char*> items)
-{
-    QByteArray hex;
-    for (const char* item : items) hex += item;
-    return QByteArray::fromHex(hex);
-}
-
 QByteArray CurrentRecord()
 {
-    return Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect,
+    return HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect,
                 kKind, kNumberText, kAutoDate, kDisplayAndPrint});
 }
 
-class TextRecord : public ::testing::Test {
-protected:
-    void Load(const QByteArray& bytes, double version, CDrawRect& object)
-    {
-        doc.SetFileVersion(version);
-        CArchive ar = CArchive::ForLoading(bytes);
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        EXPECT_EQ(ar.Remaining(), 0);
-    }
-    QByteArray Store(CDrawRect& object)
-    {
-        doc.SetFileVersion(3.0);
-        CArchive ar = CArchive::ForStoring();
-        ar.m_pDocument = &doc;
-        object.Serialize(ar);
-        return ar.Buffer();
-    }
-    CArchiveException::Cause LoadFailureAt(const QByteArray& bytes, double version)
-    {
-        doc.SetFileVersion(version);
-        return LoadFailure(bytes, [&](CArchive& ar) {
-            ar.m_pDocument = &doc;
-            CDrawRect object;
-            object.Serialize(ar);
-        });
-    }
-    CCorvaneDoc doc;
-};
+using TextRecord = ObjectRecordTest;
 
 TEST_F(TextRecord, CurrentRecordLoadsEveryItemAndStoresTheSameBytes)
 {
@@ -140,20 +103,20 @@ const OlderRecord& OlderRecordCase(int index)
 {
     static const OlderRecord cases[] = {
         // The oldest files carry no version: no calculation items, the text in code page 932.
-        {"0.0", 0.0, Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kFont, kAnsiText, kKind}),
+        {"0.0", 0.0, HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kFont, kAnsiText, kKind}),
          QStringLiteral("日本"), false, false, false},
-        {"1.0", 1.0, Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kAnsiText, kKind}),
+        {"1.0", 1.0, HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kAnsiText, kKind}),
          QStringLiteral("日本"), true, false, false},
         // 2.0 adds the number-text items but still keeps the text in code page 932.
         {"2.0", 2.0,
-         Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kAnsiText, kKind, kNumberText}),
+         HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kAnsiText, kKind, kNumberText}),
          QStringLiteral("日本"), true, true, false},
         // 2.01: a wide text, but no keep-aspect flag yet and no date items.
         {"2.01", 2.01,
-         Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKind, kNumberText}),
+         HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKind, kNumberText}),
          QStringLiteral("請求"), true, true, false},
         {"2.02", 2.02,
-         Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect, kKind,
+         HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect, kKind,
               kNumberText}),
          QStringLiteral("請求"), true, true, true},
     };
@@ -189,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, OlderTextRecord, ::testing::Range(0, 5));
 TEST_F(TextRecord, DateItemsArriveWithVersion2_021)
 {
     CDrawRect text;
-    Load(Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect, kKind,
+    Load(HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect, kKind,
               kNumberText, kAutoDate}),
          2.021, text);
     EXPECT_TRUE(text.m_bAutoDate);
@@ -202,7 +165,7 @@ TEST_F(TextRecord, EveryTruncationIsRefused)
     const QByteArray record = CurrentRecord();
     for (qsizetype length = 0; length < record.size(); ++length) {
         // A text count beyond the data left is a bad count rather than an early end.
-        const CArchiveException::Cause cause = LoadFailureAt(record.left(length), 3.0);
+        const CArchiveException::Cause cause = LoadFailureAt<CDrawRect>(record.left(length), 3.0);
         ASSERT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badFormat) << "length " << length;
     }
 }
@@ -210,9 +173,9 @@ TEST_F(TextRecord, EveryTruncationIsRefused)
 TEST_F(TextRecord, AKindCodeOtherThanTheTextObjectsIsRefused)
 {
     for (const char* kind : {"0200", "0100", "0600", "ffff"}) {
-        const QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont,
+        const QByteArray record = HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont,
                                        kWideText, kKeepAspect, kind, kNumberText, kAutoDate, kDisplayAndPrint});
-        EXPECT_EQ(LoadFailureAt(record, 3.0), CArchiveException::badFormat) << kind;
+        EXPECT_EQ(LoadFailureAt<CDrawRect>(record, 3.0), CArchiveException::badFormat) << kind;
     }
 }
 
@@ -223,7 +186,7 @@ TEST_F(TextRecord, DisplayTransparencyIsKeptWithinAPercentage)
         int loaded;
     } cases[] = {{"6400", 100}, {"6500", 100}, {"ff7f", 100}, {"ffff", 0}, {"0080", 0}, {"0000", 0}};
     for (const auto& c : cases) {
-        const QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont,
+        const QByteArray record = HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont,
                                        kWideText, kKeepAspect, kKind, kNumberText, kAutoDate, c.stored, "01000000"});
         CDrawRect text;
         Load(record, 3.0, text);
@@ -233,7 +196,7 @@ TEST_F(TextRecord, DisplayTransparencyIsKeptWithinAPercentage)
 
 TEST_F(TextRecord, AnExpressionEndsAtItsFirstNul)
 {
-    const QByteArray record = Hex({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing,
+    const QByteArray record = HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing,
                                    "04000000" "0c000000" "05" "6e33000000" "00" "01000000" "02000000" "01000000", kFont,
                                    kWideText, kKeepAspect, kKind, kNumberText, kAutoDate, kDisplayAndPrint});
     CDrawRect text;

@@ -2,6 +2,7 @@
 
 #include "objects/obj_tool.h"
 #include "res/command_ids.h"
+#include "tests/support/form_fixture.h"
 
 const CommandMap& RecordingDoc::ClassCommandMap()
 {
@@ -14,7 +15,7 @@ const CommandMap& RecordingDoc::ClassCommandMap()
 
 ToolTest::ToolTest() : m_frame(std::make_unique<CMainFrame>(doc))
 {
-    doc.SetImageSize({500, 500});
+    doc.SetImage(BlankImage({500, 500}));
     view().setFixedSize(400, 300);
     CObjTool::SetCurrentToolId(ToolId::Selection);
 }

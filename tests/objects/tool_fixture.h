@@ -1,7 +1,8 @@
 #pragma once
 
-// A form in a main window for tests of the mouse tools: a document with a 500 x 500 background
-// whose commands are recorded, and a 400 x 300 form view that the tests play mouse input on.
+// A form in a main window for tests of the mouse tools: a document with a white 500 x 500
+// background whose commands are recorded, and a 400 x 300 form view that the tests play mouse
+// input on.
 
 #include "app/corvane_doc.h"
 #include "objects/draw_obj.h"
@@ -26,6 +27,7 @@ private:
 };
 
 constexpr COLORREF kBoxColor = RGB(255, 0, 0);
+const QRgb kPageColor = qRgb(255, 255, 255);
 
 // An object that fills its rectangle, so that a paint shows where it is drawn.
 class PaintedBox : public CDrawObj {

@@ -1,0 +1,67 @@
+#include "foundation/dashed_polyline.h"
+
+#include "foundation/dash_walk.h"
+#include "platform/cdc.h"
+
+#include <vector>
+
+namespace {
+
+void DrawSolid(CDC& dc, std::span<const CPoint> path, int penWidth, COLORREF color)
+{
+    CPen pen(PS_SOLID, penWidth, color);
+    CPen* previousPen = dc.SelectObject(&pen);
+    CGdiObject* previousBrush = dc.SelectStockObject(NULL_BRUSH);
+    if (path.size() == 1) {
+        dc.MoveTo(path[0]);
+        dc.LineTo(path[0]);
+    } else {
+        std::vector<CPoint> points(path.begin(), path.end());
+        if (points.size() > 2)
+            points.push_back(points.front());
+        dc.Polyline(points.data(), static_cast<int>(points.size()));
+    }
+    dc.SelectObject(previousBrush);
+    dc.SelectObject(previousPen);
+}
+
+}  // namespace
+
+void DrawDashedPolyline(CDC& dc, std::span<const CPoint> path, int penWidth, int dashLength, int gapLength, COLORREF color,
+                        const PathDirections& directions)
+{
+    if (path.empty())
+        return;
+    if (path.size() == 1 || dashLength < 1 || gapLength < 1) {
+        DrawSolid(dc, path, penWidth, color);
+        return;
+    }
+    CPen edge(PS_SOLID, 1, color);
+    CBrush fill(color);
+    CPen* previousPen = dc.SelectObject(&edge);
+    CBrush* previousBrush = dc.SelectObject(&fill);
+    const bool withDirections = directions.Covers(path.size());
+    const int n = static_cast<int>(path.size());
+    std::vector<double> runX;
+    std::vector<double> runY;
+    WalkDashes(path, dashLength, gapLength, [&](std::span<const CPoint> run, int endSegment) {
+        PathDirections runDirections;
+        if (withDirections) {
+            // The run's points belong to the path points endSegment - run size + 1 .. endSegment;
+            // the last segment of a closed path ends on its first point.
+            runX.clear();
+            runY.clear();
+            const int first = endSegment - static_cast<int>(run.size()) + 1;
+            for (int i = 0; i < static_cast<int>(run.size()); ++i) {
+                const int point = ((first + i) % n + n) % n;
+                runX.push_back(directions.x[static_cast<std::size_t>(point)]);
+                runY.push_back(directions.y[static_cast<std::size_t>(point)]);
+            }
+            runDirections = {runX, runY};
+        }
+        const std::vector<CPoint> outline = BuildThickPolyline(run, penWidth, runDirections);
+        dc.Polygon(outline.data(), static_cast<int>(outline.size()));
+    });
+    dc.SelectObject(previousBrush);
+    dc.SelectObject(previousPen);
+}

@@ -1,0 +1,132 @@
+#include "objects/draw_barcode.h"
+
+#include "objects/record_fields.h"
+#include "platform/archive.h"
+#include "platform/barcode_library.h"
+#include "platform/cdc.h"
+#include "platform/cp932.h"
+
+IMPLEMENT_SERIAL(CDrawBarcode, CDrawObj, 0)
+
+namespace {
+
+constexpr int kFontHeight = 17;
+
+// The start or stop character of NW-7: 'A' + the stored value.
+QChar GuardCharacter(int value)
+{
+    return QChar(static_cast<char16_t>(u'A' + value));
+}
+
+} // namespace
+
+CDrawBarcode::CDrawBarcode()
+{
+    m_nKind = DrawObjKind::Barcode;
+}
+
+CDrawBarcode::CDrawBarcode(const CRect& position, CCorvaneDoc* document) : CDrawObj(position, document)
+{
+    m_nKind = DrawObjKind::Barcode;
+    m_logFont.lfHeight = kFontHeight;
+}
+
+CDrawBarcode::~CDrawBarcode() = default;
+
+QString CDrawBarcode::BuildBarcodeData(int symbology, const QString& data) const
+{
+    // The library is given the readable line behind the symbology's prefix.
+    QString prefix;
+    switch (symbology) {
+    case BarcodeSymbology::Code39: prefix = QStringLiteral("C39-"); break;
+    case BarcodeSymbology::Jan13: prefix = QStringLiteral("JAN-"); break;
+    case BarcodeSymbology::Jan8: prefix = QStringLiteral("JAS-"); break;
+    case BarcodeSymbology::Nw7: prefix = QStringLiteral("NW7-"); break;
+    case BarcodeSymbology::Itf: prefix = QStringLiteral("ITF-"); break;
+    default: return {};
+    }
+    return prefix + BuildDisplayText(symbology, data);
+}
+
+QString CDrawBarcode::BuildDisplayText(int symbology, const QString& data) const
+{
+    switch (symbology) {
+    case BarcodeSymbology::Code39: return QLatin1Char('*') + data + QLatin1Char('*');
+    case BarcodeSymbology::Jan13:
+    case BarcodeSymbology::Jan8:
+    case BarcodeSymbology::Itf: return data;
+    case BarcodeSymbology::Nw7: return GuardCharacter(m_nStartChar) + data + GuardCharacter(m_nStopChar);
+    default: return {};
+    }
+}
+
+bool CDrawBarcode::IsDataValid(int symbology, const QString& data) const
+{
+    if (data.isEmpty())
+        return false;
+    // The width does not depend on the device; any memory context measures it.
+    CDC memory;
+    if (!memory.CreateCompatibleDC(nullptr))
+        return false;
+    const QByteArray libraryData = ToCp932(BuildBarcodeData(symbology, data));
+    return GetBarcodeWidth(libraryData.constData(), static_cast<std::uint16_t>(m_nModuleWidth), memory) > 0;
+}
+
+bool CDrawBarcode::RenderBitmap(CDC& dc, CBitmap& bitmap)
+{
+    const QByteArray libraryData = ToCp932(BuildBarcodeData(m_nSymbology, m_strData));
+    const auto moduleWidth = static_cast<std::uint16_t>(m_nModuleWidth);
+    const auto quietZone = static_cast<std::uint16_t>(m_nQuietZone);
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&dc))
+        return false;
+    const int width = GetBarcodeWidth(libraryData.constData(), moduleWidth, memory) + 2 * m_nQuietZone;
+    if (width <= 0)
+        return false;
+    bitmap.DeleteObject();
+    if (!bitmap.CreateCompatibleBitmap(&dc, width, kBarBitmapHeight))
+        return false;
+
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    CBrush white(RGB(255, 255, 255));
+    memory.FillRect(CRect(0, 0, width, kBarBitmapHeight), &white);
+    const int result = BarcodeDisplay2(libraryData.constData(), 0, 0, quietZone, kBarBitmapHeight, moduleWidth, memory);
+    memory.SelectObject(previous);
+    return result == 0;
+}
+
+void CDrawBarcode::DeleteBarBitmap()
+{
+    m_pBarBitmap.reset();
+}
+
+bool CDrawBarcode::RebuildBarBitmap(CDC& dc)
+{
+    auto bitmap = std::make_unique<CBitmap>();
+    const bool rendered = RenderBitmap(dc, *bitmap);
+    m_pBarBitmap = rendered ? std::move(bitmap) : nullptr;
+    return rendered;
+}
+
+void CDrawBarcode::Serialize(CArchive& ar)
+{
+    m_nKind = DrawObjKind::Barcode;
+    CDrawObj::Serialize(ar);
+    SerializeFlag(ar, m_bBottomCommentShown);
+    SerializeFlag(ar, m_bTopCommentShown);
+    SerializeFlag(ar, m_bShowText);
+    SerializeInt(ar, m_nSymbology);
+    SerializeInt(ar, m_nBottomShare);
+    SerializeInt(ar, m_nFrameWidth);
+    SerializeInt(ar, m_nBarShare);
+    SerializeInt(ar, m_nQuietZone);
+    SerializeInt(ar, m_nModuleWidth);
+    SerializeInt(ar, m_nStartChar);
+    SerializeInt(ar, m_nStopChar);
+    SerializeInt(ar, m_nTopShare);
+    SerializeCString(ar, m_strData);
+    SerializeCString(ar, m_strBottomComment);
+    SerializeCString(ar, m_strTopComment);
+    if (ar.IsLoading())
+        DeleteBarBitmap();
+}
