@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kSizeHandles = 8;
 
+// Cut towards zero, and kept within the int range whatever widths a file held.
+int CutToInt(double value)
+{
+    return Round(value >= 0 ? std::floor(value) : std::ceil(value));
+}
+
 } // namespace
 
 int CDrawBook::GetHandleCount()
@@ -64,10 +70,10 @@ void CDrawBook::DragDivider(std::size_t column, int x)
         if (x <= Round(left)) {
             width = 0.0;
             nextWidth = right - left;
-            m_nDividerPos = static_cast<int>(std::trunc(left));
+            m_nDividerPos = CutToInt(left);
         } else if (x >= Round(right)) {
             width = right - left;
-            m_nDividerPos = static_cast<int>(std::trunc(right));
+            m_nDividerPos = CutToInt(right);
         } else {
             width = x - left;
             nextWidth = right - x;
@@ -83,7 +89,7 @@ void CDrawBook::DragDivider(std::size_t column, int x)
         m_nDividerPos = x;
     } else {
         width = 0.0;
-        m_nDividerPos = static_cast<int>(std::trunc(left));
+        m_nDividerPos = CutToInt(left);
     }
     if (m_bFitRectToTable) RecalcLayout(false);
 }

@@ -5,9 +5,8 @@
 #include "platform/status_bar.h"
 #include "platform/message_box.h"
 #include "tests/objects/mouse_script.h"
-#include "tests/objects/record_bytes.h"
+#include "tests/objects/plain_common_record.h"
 #include "tests/objects/tool_fixture.h"
-#include "tests/support/archive_failure.h"
 #include "tests/support/canvas.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
@@ -26,58 +25,49 @@ const char* const kGrid = "03000000" "05000000"
 
 QByteArray GridRecord()
 {
-    return PlainCommonRecord() + Hex({kGrid});
+    return PlainCommonRecord() + HexItems({kGrid});
 }
 
-class BulkTextRecord : public ::testing::Test {
-protected:
-    CCorvaneDoc doc;
-};
+using BulkTextRecord = ObjectRecordTest;
 
 TEST_F(BulkTextRecord, KeepsItsDividersThroughStoringAndLoading)
 {
     CDrawTempTexts grid;
-    LoadRecord(doc, GridRecord(), 3.0, grid);
+    Load(GridRecord(), 3.0, grid);
     EXPECT_EQ(grid.m_nKind, 6);
     EXPECT_EQ(grid.m_rcPosition, CRect(10, 20, 110, 60));
     EXPECT_EQ(grid.m_nRows, 3);
     EXPECT_EQ(grid.m_nColumns, 5);
     EXPECT_EQ(grid.m_columnDividers, (std::vector<DWORD>{20, 40, 60, 80}));
     EXPECT_EQ(grid.m_rowDividers, (std::vector<DWORD>{13, 26}));
-    EXPECT_EQ(StoreRecord(doc, grid).toHex(), GridRecord().toHex());
+    EXPECT_EQ(Store(grid).toHex(), GridRecord().toHex());
 }
 
 TEST_F(BulkTextRecord, DocumentsBefore2_03HoldNoDivisionAndNoCountMayExceedTheDialogs)
 {
     CDrawTempTexts grid;
     grid.Divide(2, 2);
-    LoadRecord(doc, PlainCommonRecord(), 2.02, grid);
+    Load(PlainCommonRecord(), 2.02, grid);
     EXPECT_EQ(grid.m_nRows, 0);
     EXPECT_EQ(grid.m_nColumns, 0);
     EXPECT_TRUE(grid.m_rowDividers.empty());
     EXPECT_TRUE(grid.m_columnDividers.empty());
 
     // A grid whose dialog was never confirmed.
-    LoadRecord(doc, PlainCommonRecord() + Hex({"00000000", "00000000"}), 2.03, grid);
+    Load(PlainCommonRecord() + HexItems({"00000000", "00000000"}), 2.03, grid);
     EXPECT_EQ(grid.m_nColumns, 0);
 
     const struct {
         const char* name;
         QByteArray counts;
     } damaged[] = {
-        {"negative rows", Hex({"ffffffff", "01000000"})},
-        {"more columns than the dialog offers", Hex({"01000000", "10270000"})},
-        {"offsets missing", Hex({"01000000", "05000000", "14000000"})},
+        {"negative rows", HexItems({"ffffffff", "01000000"})},
+        {"more columns than the dialog offers", HexItems({"01000000", "10270000"})},
+        {"offsets missing", HexItems({"01000000", "05000000", "14000000"})},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LoadFailure(PlainCommonRecord() + c.counts,
-                              [&](CArchive& ar) {
-                                  ar.m_pDocument = &doc;
-                                  CDrawTempTexts loaded;
-                                  loaded.Serialize(ar);
-                              }),
-                  CArchiveException::badFormat);
+        EXPECT_EQ(LoadFailureAt<CDrawTempTexts>(PlainCommonRecord() + c.counts, 3.0), CArchiveException::badFormat);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "objects/obj_tool.h"
 #include "objects/recog_obj.h"
 #include "tests/objects/mouse_script.h"
-#include "tests/objects/record_bytes.h"
+#include "tests/objects/plain_common_record.h"
 #include "tests/objects/tool_fixture.h"
 #include "tests/support/canvas.h"
 
@@ -10,14 +10,15 @@
 
 namespace {
 
-TEST(RecognitionRange, ItsRecordIsTheCommonOneAndLoadingMakesItARange)
+using RecognitionRangeRecord = ObjectRecordTest;
+
+TEST_F(RecognitionRangeRecord, IsTheCommonOneAndLoadingMakesItARange)
 {
-    CCorvaneDoc doc;
     CRecogObj range;
-    LoadRecord(doc, PlainCommonRecord(), 3.0, range);
+    Load(PlainCommonRecord(), 3.0, range);
     EXPECT_EQ(range.m_nKind, 3);
     EXPECT_EQ(range.m_rcPosition, CRect(10, 20, 110, 60));
-    EXPECT_EQ(StoreRecord(doc, range).toHex(), PlainCommonRecord().toHex());
+    EXPECT_EQ(Store(range).toHex(), PlainCommonRecord().toHex());
     EXPECT_EQ(range.GetRuntimeClass()->m_wSchema, 1);
 }
 

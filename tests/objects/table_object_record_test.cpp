@@ -1,7 +1,6 @@
 #include "objects/draw_book.h"
 #include "table/table.h"
-#include "tests/objects/record_bytes.h"
-#include "tests/support/archive_failure.h"
+#include "tests/objects/plain_common_record.h"
 
 #include <gtest/gtest.h>
 
@@ -34,27 +33,16 @@ const char* const kColumnATail = "01000000" "00000000" "00000000" "04000000" "00
 
 QByteArray BookRecord()
 {
-    return Hex({kPlainCommonRecordHead, kPlainFont, kPlainCommonRecordTail, kBookHead, kTwoColumns, kColumnB, kPlainFont,
+    return HexItems({kPlainCommonRecordHead, kPlainFont, kPlainCommonRecordTail, kBookHead, kTwoColumns, kColumnB, kPlainFont,
                 kColumnBTail, kColumnA, kPlainFont, kColumnATail});
 }
 
-class TableObjectRecord : public ::testing::Test {
-protected:
-    CArchiveException::Cause LoadFailureOf(const QByteArray& bytes)
-    {
-        return LoadFailure(bytes, [&](CArchive& ar) {
-            ar.m_pDocument = &doc;
-            CDrawBook book;
-            book.Serialize(ar);
-        });
-    }
-    CCorvaneDoc doc;
-};
+using TableObjectRecord = ObjectRecordTest;
 
 TEST_F(TableObjectRecord, LoadsEveryItemAndStoresTheSameBytes)
 {
     CDrawBook book;
-    LoadRecord(doc, BookRecord(), 3.0, book);
+    Load(BookRecord(), 3.0, book);
 
     EXPECT_EQ(book.m_nKind, 5);
     EXPECT_EQ(book.m_rcPosition, CRect(10, 20, 110, 60));
@@ -91,14 +79,14 @@ TEST_F(TableObjectRecord, LoadsEveryItemAndStoresTheSameBytes)
     // A new column record is what the second record holds.
     EXPECT_EQ(book.m_columns[1], BookColumn(1, 60.0));
 
-    EXPECT_EQ(StoreRecord(doc, book).toHex(), BookRecord().toHex());
+    EXPECT_EQ(Store(book).toHex(), BookRecord().toHex());
 }
 
 TEST_F(TableObjectRecord, LoadingReplacesTheColumnsHeldBefore)
 {
     CDrawBook book;
     book.m_columns.assign(4, BookColumn(3, 10.0));
-    LoadRecord(doc, BookRecord(), 3.0, book);
+    Load(BookRecord(), 3.0, book);
     ASSERT_EQ(book.m_columns.size(), 2u);
     EXPECT_EQ(book.m_columns[0].column, 2);
 }
@@ -111,29 +99,29 @@ TEST_F(TableObjectRecord, RefusesCountsAndColumnsNoTableCanHave)
         CArchiveException::Cause cause;
     };
     const QByteArray common = PlainCommonRecord();
-    const QByteArray head = Hex({kBookHead});
-    const QByteArray columnA = Hex({kColumnA, kPlainFont, kColumnATail});
-    const auto withRows = [&](const char* rows) { return common + Hex({rows}) + head.mid(4) + Hex({"00000000"}); };
-    const auto oneColumn = [&](const char* number) { return common + head + Hex({"01000000", number}) + columnA.mid(4); };
+    const QByteArray head = HexItems({kBookHead});
+    const QByteArray columnA = HexItems({kColumnA, kPlainFont, kColumnATail});
+    const auto withRows = [&](const char* rows) { return common + HexItems({rows}) + head.mid(4) + HexItems({"00000000"}); };
+    const auto oneColumn = [&](const char* number) { return common + head + HexItems({"01000000", number}) + columnA.mid(4); };
     const Case cases[] = {
         {"negative rows", withRows("ffffffff"), CArchiveException::badFormat},
         {"more rows than a table has", withRows("00000100"), CArchiveException::badFormat},
-        {"negative column count", common + head + Hex({"ffffffff"}), CArchiveException::badFormat},
-        {"260 columns", common + head + Hex({"04010000"}), CArchiveException::badFormat},
+        {"negative column count", common + head + HexItems({"ffffffff"}), CArchiveException::badFormat},
+        {"260 columns", common + head + HexItems({"04010000"}), CArchiveException::badFormat},
         {"column 0", oneColumn("00000000"), CArchiveException::badFormat},
         {"column 260", oneColumn("04010000"), CArchiveException::badFormat},
-        {"a column record cut short", (common + head + Hex({"01000000"}) + columnA).chopped(1), CArchiveException::endOfFile},
+        {"a column record cut short", (common + head + HexItems({"01000000"}) + columnA).chopped(1), CArchiveException::endOfFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LoadFailureOf(c.bytes), c.cause);
+        EXPECT_EQ(LoadFailureAt<CDrawBook>(c.bytes, 3.0), c.cause);
     }
 
     // The largest table there can be is still read.
     CDrawBook book;
-    LoadRecord(doc, withRows("ffff0000"), 3.0, book);
+    Load(withRows("ffff0000"), 3.0, book);
     EXPECT_EQ(book.m_nRows, 65535);
-    LoadRecord(doc, oneColumn("03010000"), 3.0, book);
+    Load(oneColumn("03010000"), 3.0, book);
     EXPECT_EQ(book.m_columns.at(0).column, 259);
 }
 
