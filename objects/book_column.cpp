@@ -22,8 +22,7 @@ void BookColumn::Serialize(CArchive& ar)
 {
     SerializeInt(ar, column);
     if (ar.IsLoading() && (column < 1 || column > CTable::maxColumns)) throw CArchiveException(CArchiveException::badFormat);
-    if (ar.IsStoring()) ar << width;
-    else ar >> width;
+    SerializeDouble(ar, width);
     for (int* value : {&Hor, &Ver, &Line, &LineDis, &CharDis}) SerializeInt(ar, *value);
     SerializeFont(ar, font);
     for (bool* flag : {&AutoSize, &Horiz, &Same}) SerializeFlag(ar, *flag);
@@ -32,11 +31,5 @@ void BookColumn::Serialize(CArchive& ar)
     SerializeFlag(ar, thousands);
     SerializeFlag(ar, currency);
     SerializeInt(ar, currencySymbol);
-    if (ar.IsStoring()) {
-        ar << static_cast<DWORD>(Color);
-    } else {
-        DWORD color = 0;
-        ar >> color;
-        Color = color;
-    }
+    SerializeColor(ar, Color);
 }

@@ -36,16 +36,11 @@ void CDrawBook::Serialize(CArchive& ar)
     if (ar.IsLoading() && (m_nRows < 0 || m_nRows > CTable::maxRows)) throw CArchiveException(CArchiveException::badFormat);
     SerializeFlag(ar, m_bGrid);
     SerializeInt(ar, m_nGridWidth);
-    if (ar.IsStoring()) {
-        ar << static_cast<DWORD>(m_crGrid) << m_dColumnSpacing << m_dRowSpacing;
-    } else {
-        DWORD color = 0;
-        ar >> color >> m_dColumnSpacing >> m_dRowSpacing;
-        m_crGrid = color;
-    }
+    SerializeColor(ar, m_crGrid);
+    SerializeDouble(ar, m_dColumnSpacing);
+    SerializeDouble(ar, m_dRowSpacing);
     SerializeFlag(ar, m_bFitToRect);
-    if (ar.IsStoring()) ar << m_dRowHeight;
-    else ar >> m_dRowHeight;
+    SerializeDouble(ar, m_dRowHeight);
     SerializeFlag(ar, m_bFitRectToTable);
 
     if (ar.IsStoring()) {

@@ -54,13 +54,7 @@ void CDrawObj::Serialize(CArchive& ar)
     SerializeInt(ar, m_nHorzAlign);
     SerializeInt(ar, m_nVertAlign);
     SerializeInt(ar, m_nLinkColumn);
-    if (ar.IsStoring()) {
-        ar << static_cast<DWORD>(m_crText);
-    } else {
-        DWORD color = 0;
-        ar >> color;
-        m_crText = color;
-    }
+    SerializeColor(ar, m_crText);
     SerializeFlagPair(ar, m_bFixed, m_bEvenSpacing);
     SerializeFlagPair(ar, m_bTransparent, m_bVertical);
     SerializeFlag(ar, m_bAutoSize);

@@ -13,6 +13,23 @@ void SerializeInt(CArchive& ar, int& value)
     else ar >> value;
 }
 
+void SerializeDouble(CArchive& ar, double& value)
+{
+    if (ar.IsStoring()) ar << value;
+    else ar >> value;
+}
+
+void SerializeColor(CArchive& ar, COLORREF& color)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<DWORD>(color);
+    } else {
+        DWORD value = 0;
+        ar >> value;
+        color = value;
+    }
+}
+
 void SerializeFlag(CArchive& ar, bool& flag)
 {
     if (ar.IsStoring()) {
