@@ -10,5 +10,6 @@ constexpr double PictureFile = 2.0;      // pictures as their file's bytes; olde
 constexpr double WideText = 2.001;       // texts as UTF-16 instead of code page 932
 constexpr double KeepAspect = 2.02;
 constexpr double AutoDate = 2.021;
+constexpr double TempTextsGrid = 2.03;   // rows, columns and dividers of bulk-text grids
 constexpr double Current = 3.0;          // display transparency and print flag of texts
 } // namespace RecordVersion
