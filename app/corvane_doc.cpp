@@ -44,3 +44,9 @@ void CCorvaneDoc::RecalcFormulas(bool /*noRedraw*/)
 {
     // No calculated texts are evaluated yet.
 }
+
+void CCorvaneDoc::SetCurrentRecord(int record)
+{
+    if (m_pTable && m_pTable->GetRowCount() == 0) return;
+    m_nCurrentRecord = record;
+}

@@ -107,6 +107,14 @@ public:
     // The document's own records: the objects a creation made.
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
 
+    // The record shown or printed: the number of the page being printed. It stays while the
+    // table data has no rows.
+    int GetCurrentRecord() const { return m_nCurrentRecord; }
+    void SetCurrentRecord(int record);
+    // On: the table object prints as it is shown; off: it pages through the marked rows.
+    bool IsTableObjectPrintedAsShown() const { return m_bTableObjectPrintedAsShown; }
+    void SetTableObjectPrintedAsShown(bool asShown) { m_bTableObjectPrintedAsShown = asShown; }
+
 private:
     CCorvaneView* m_pFormView = nullptr;
     CTableView* m_pTableView = nullptr;
@@ -114,6 +122,8 @@ private:
     std::unique_ptr<CTable> m_pTable;
     double m_dFileVersion = 3.0;
     int m_nHandleSize = 3;
+    int m_nCurrentRecord = 0;
+    bool m_bTableObjectPrintedAsShown = true;
     bool m_bModified = false;
     std::vector<std::unique_ptr<CDrawObj>> m_objects;
     int m_nNextObjectNumber = 0;

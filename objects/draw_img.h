@@ -44,6 +44,4 @@ public:
 private:
     // Records of documents older than the picture files hold a string and the packed bitmap.
     void LoadOldPicture(CArchive& ar);
-    // A new object that will not get a picture leaves the document and the selection.
-    void DiscardNewObject();
 };

@@ -1,12 +1,11 @@
 #include "objects/draw_img.h"
 
 #include "app/corvane_doc.h"
-#include "app/document_undo_records.h"
 #include "app/image_object_file_choice.h"
 #include "dialogs/image_obj_file_dialog.h"
+#include "objects/new_object.h"
 #include "platform/message_box.h"
 #include "res/string_table.h"
-#include "view/corvane_view.h"
 
 #include <QFileInfo>
 
@@ -37,7 +36,7 @@ void CBDrawImg::OnEditProperties()
 
     const bool isNew = m_nMaskShape == ImageMask::NoPicture;
     if (dialog.DoModal() != IDOK) {
-        if (isNew) DiscardNewObject();
+        if (isNew) DiscardNewObject(*this);
         return;
     }
     const QString path = dialog.GetPathName();
@@ -50,13 +49,10 @@ void CBDrawImg::OnEditProperties()
     // stays exact.
     if (!m_image.LoadFile(path)) {
         AfxMessageBox(res::LoadString(kCannotReadFile).replace(QStringLiteral("%s"), QFileInfo(path).fileName()));
-        if (isNew) DiscardNewObject();
+        if (isNew) DiscardNewObject(*this);
         return;
     }
-    if (isNew && m_pDocument) {
-        if (m_pDocument->AddUndoStep(DocUndoAction::ObjectsCreated, std::make_unique<ObjectListUndoPayload>(std::vector<CDrawObj*>{this})))
-            m_pDocument->PushUndoGroup({m_pDocument});
-    }
+    if (isNew && m_pDocument) RecordNewObject(*this);
     m_nMaskShape = dialog.m_nMaskShape;
     m_nStarPoints = dialog.m_nStarPoints;
     m_bTransparent = dialog.m_bTransparent;
@@ -64,14 +60,4 @@ void CBDrawImg::OnEditProperties()
     m_crTransparent = dialog.m_crTransparent;
     Invalidate();
     if (m_pDocument) m_pDocument->SetModifiedFlag();
-}
-
-void CBDrawImg::DiscardNewObject()
-{
-    if (!m_pDocument) return;
-    // Redrawn while still selected, so that its handles go too.
-    Invalidate();
-    if (CCorvaneView* view = m_pDocument->GetFormView()) view->RemoveFromSelection(this);
-    // The document hands the object back; letting it go destroys it.
-    m_pDocument->RemoveObject(this);
 }

@@ -195,6 +195,8 @@ protected:
     virtual void OnPositionChanged(const CRect& /*oldPosition*/) {}
     // Undo or redo gave the object back an earlier rectangle.
     virtual void OnPositionRestored() {}
+    // Undo or redo met a step of the kind's own: swap its saved state with the present one.
+    virtual void ReplayOwnStep(CUndoStep& /*step*/) {}
 
 private:
     void InitAttributeDefaults();

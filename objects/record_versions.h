@@ -11,5 +11,6 @@ constexpr double WideText = 2.001;       // texts as UTF-16 instead of code page
 constexpr double ShapeOutline = 2.01;    // outline and dash pattern of shapes
 constexpr double KeepAspect = 2.02;
 constexpr double AutoDate = 2.021;
-constexpr double Current = 3.0;          // display transparency and print flag of texts; line caps
+constexpr double TempTextsGrid = 2.03;   // rows, columns and dividers of bulk-text grids
+constexpr double Current = 3.0;          // display transparency and print flag of texts; line caps of shapes
 } // namespace RecordVersion
