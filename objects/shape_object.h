@@ -7,8 +7,8 @@
 //
 // The members are grouped by file: construction and drawing in shape_object.cpp, the record in
 // shape_record.cpp, rotation and geometry in shape_geometry.cpp, handle drags and moves in
-// shape_handles.cpp, aspect-keeping drags in shape_aspect.cpp, the figures in shape_figures.cpp
-// and the undo steps in shape_undo.cpp.
+// shape_handles.cpp, aspect-keeping drags in shape_aspect.cpp, the figures in shape_figures.cpp,
+// the undo steps in shape_undo.cpp and the property command in shape_properties.cpp.
 
 #include "foundation/thick_polyline.h"
 #include "objects/draw_obj.h"

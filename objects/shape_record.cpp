@@ -17,22 +17,17 @@ namespace {
 // The attribute page offers at most ten star points.
 constexpr int kMostStarPoints = 10;
 
-void SerializeDouble(CArchive& ar, double& value)
-{
-    if (ar.IsStoring()) ar << value;
-    else ar >> value;
-}
-
 void SerializePoint(CArchive& ar, CDoublePoint& point)
 {
     SerializeDouble(ar, point.x);
     SerializeDouble(ar, point.y);
 }
 
-void SerializeDword(CArchive& ar, std::uint32_t& value)
+// Pen and brush styles as 32-bit words.
+void SerializeStyle(CArchive& ar, std::uint32_t& style)
 {
-    if (ar.IsStoring()) ar << static_cast<DWORD>(value);
-    else ar >> value;
+    if (ar.IsStoring()) ar << static_cast<DWORD>(style);
+    else ar >> style;
 }
 
 // The record keeps each centre coordinate cut to 16 unsigned bits.
@@ -93,12 +88,12 @@ void CBDrawRect::Serialize(CArchive& ar)
     SerializeInt(ar, m_nStarNum);
     if (ar.IsLoading() && (m_nStarNum < 0 || m_nStarNum > kMostStarPoints)) throw CArchiveException(CArchiveException::badFormat);
 
-    SerializeDword(ar, m_logPen.lopnStyle);
+    SerializeStyle(ar, m_logPen.lopnStyle);
     SerializeInt(ar, m_logPen.lopnWidth.x);
     SerializeInt(ar, m_logPen.lopnWidth.y);
-    SerializeDword(ar, m_logPen.lopnColor);
-    SerializeDword(ar, m_logBrush.lbStyle);
-    SerializeDword(ar, m_logBrush.lbColor);
+    SerializeColor(ar, m_logPen.lopnColor);
+    SerializeStyle(ar, m_logBrush.lbStyle);
+    SerializeColor(ar, m_logBrush.lbColor);
     SerializeInt(ar, m_logBrush.lbHatch);
 
     if (version >= RecordVersion::NumberText) SerializeInt(ar, m_nDashOld);
