@@ -107,6 +107,27 @@ TEST_F(ShapeDraw, ADashedOutlineIsCutIntoDashesOverAFillWithoutPen)
     EXPECT_EQ(PixelAt(image, 60, 35), kRed);
 }
 
+TEST_F(ShapeDraw, EveryFigureDashesItsOutline)
+{
+    for (int type = ShapeType::Rectangle; type <= ShapeType::CheckMark; ++type) {
+        image = WhiteCanvas(130, 80);
+        CBDrawRect& solid = Figure(type);
+        solid.m_logPen.lopnWidth = {2, 2};
+        Paint(solid);
+        const int solidInk = Ink();
+
+        image = WhiteCanvas(130, 80);
+        CBDrawRect& dashed = Figure(type);
+        dashed.m_logPen.lopnWidth = {2, 2};
+        dashed.m_bDash = true;
+        dashed.m_nDashLength = 6;
+        dashed.m_nDashGap = 6;
+        Paint(dashed);
+        EXPECT_GT(Ink(), solidInk / 4) << type;
+        EXPECT_LT(Ink(), solidInk * 3 / 4) << type;
+    }
+}
+
 TEST_F(ShapeDraw, TheDragOutlineSkipsTheDashes)
 {
     CBDrawRect& plain = Figure(ShapeType::Ellipse);
@@ -126,26 +147,17 @@ TEST_F(ShapeDraw, TheDragOutlineSkipsTheDashes)
     EXPECT_EQ(Ink(), 0);
 }
 
-TEST_F(ShapeDraw, ADashedCheckMarkDrawsItsDashes)
+TEST_F(ShapeDraw, ACheckMarkIsAnOpenStroke)
 {
-    CBDrawRect& solid = Figure(ShapeType::CheckMark);
-    solid.m_logPen.lopnWidth = {3, 3};
-    Paint(solid);
-    const int solidInk = Ink();
-    // From a third up the left side down to the bottom and up to the top right corner.
+    CBDrawRect& check = Figure(ShapeType::CheckMark);
+    check.m_logPen.lopnWidth = {3, 3};
+    Paint(check);
+    // From a third up the left side down to the bottom and up to the top right corner, and not
+    // back.
     EXPECT_NE(PixelAt(image, 11, 43), kWhite);
     EXPECT_NE(PixelAt(image, 43, 59), kWhite);
     EXPECT_NE(PixelAt(image, 108, 12), kWhite);
-
-    image = WhiteCanvas(130, 80);
-    CBDrawRect& dashed = Figure(ShapeType::CheckMark);
-    dashed.m_logPen.lopnWidth = {3, 3};
-    dashed.m_bDash = true;
-    dashed.m_nDashLength = 6;
-    dashed.m_nDashGap = 4;
-    Paint(dashed);
-    EXPECT_GT(Ink(), solidInk / 3);
-    EXPECT_LT(Ink(), solidInk);
+    EXPECT_EQ(PixelAt(image, 60, 27), kWhite);
 }
 
 TEST_F(ShapeDraw, FiguresStayInsideTheirBox)
