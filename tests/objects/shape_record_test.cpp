@@ -1,9 +1,8 @@
 #include "objects/shape_outlines.h"
-#include "platform/archive.h"
 #include "platform/gdi_constants.h"
 #include "tests/objects/shape_fixture.h"
-#include "tests/support/archive_failure.h"
 #include "tests/support/geometry_printer.h"
+#include "tests/support/object_record.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +49,7 @@ const char* const kCaps = "02000000" "03000000" "01000000" "05000000";     // en
 
 QByteArray Record(double version, std::initializer_list<const char*> shapeItems)
 {
-    QByteArray hex = CommonRecord(version);
-    for (const char* item : shapeItems) hex += item;
-    return QByteArray::fromHex(hex);
+    return QByteArray::fromHex(CommonRecord(version)) + HexItems(shapeItems);
 }
 
 QByteArray CurrentRecord()
@@ -64,31 +61,15 @@ QByteArray CurrentRecord()
 // The bytes that follow the kind in every shape record written now.
 constexpr qsizetype kShapePartBytes = 2 + 4 + 8 + 24 + 64 + 32 + 32 + 4 + 16 + 12 + 4 + 16 + 16;
 
-class ShapeRecord : public ShapeTest {
+class ShapeRecord : public ObjectRecordTest {
 protected:
-    void Load(const QByteArray& bytes, double version, CBDrawRect& object)
+    // A shape drawn over `position` (as the creation drag stores it) and given its figure.
+    std::unique_ptr<CBDrawRect> Shape(const CRect& position, int type = ShapeType::Rectangle)
     {
-        form.doc.SetFileVersion(version);
-        CArchive ar = CArchive::ForLoading(bytes);
-        ar.m_pDocument = &form.doc;
-        object.Serialize(ar);
-        EXPECT_EQ(ar.Remaining(), 0);
-        form.doc.SetFileVersion(3.0);
-    }
-    QByteArray Store(CBDrawRect& object)
-    {
-        CArchive ar = CArchive::ForStoring();
-        ar.m_pDocument = &form.doc;
-        object.Serialize(ar);
-        return ar.Buffer();
-    }
-    CArchiveException::Cause LoadFailureOf(const QByteArray& bytes)
-    {
-        return LoadFailure(bytes, [&](CArchive& ar) {
-            ar.m_pDocument = &form.doc;
-            CBDrawRect object;
-            object.Serialize(ar);
-        });
+        auto shape = std::make_unique<CBDrawRect>(position, &doc);
+        shape->SetShapeType(type);
+        shape->RecalcBoundingRect();
+        return shape;
     }
     // Stores the shape and reads it back into a new one.
     std::unique_ptr<CBDrawRect> Reopen(CBDrawRect& object)
@@ -136,7 +117,7 @@ TEST_F(ShapeRecord, CurrentRecordHoldsEveryItem)
     CBDrawRect loaded;
     Load(CurrentRecord(), 3.0, loaded);
     EXPECT_EQ(loaded.m_nKind, DrawObjKind::Shape);
-    EXPECT_EQ(loaded.m_pDocument, &form.doc);
+    EXPECT_EQ(loaded.m_pDocument, &doc);
     EXPECT_EQ(loaded.m_rcPosition, CRect(100, 0, 0, 50));
     EXPECT_EQ(loaded.m_nShapeType, ShapeType::Rectangle);
     EXPECT_EQ(loaded.m_ptCenter, CDoublePoint(50, 25));
@@ -217,19 +198,19 @@ TEST_F(ShapeRecord, DamagedRecordsAreRefused)
         return Record(3.0, {kindAndType, kCentre, kRoundSize, kLengths, kCorners, kSlopes, kHandles, stars, kPen, kBrush,
                             kDashOld, kOutline, kCaps});
     };
-    EXPECT_EQ(LoadFailureOf(withItems("0200" "0900", kStars)), CArchiveException::badFormat);  // no shape type 9
-    EXPECT_EQ(LoadFailureOf(withItems("0300" "0100", kStars)), CArchiveException::badFormat);  // another kind
-    EXPECT_EQ(LoadFailureOf(withItems(kKindAndType, "0b000000")), CArchiveException::badFormat);  // 11 star points
-    EXPECT_EQ(LoadFailureOf(withItems(kKindAndType, "ffffffff")), CArchiveException::badFormat);
-    EXPECT_EQ(LoadFailureOf(CurrentRecord().chopped(1)), CArchiveException::endOfFile);
+    EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems("0200" "0900", kStars), 3.0), CArchiveException::badFormat);  // no shape type 9
+    EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems("0300" "0100", kStars), 3.0), CArchiveException::badFormat);  // another kind
+    EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems(kKindAndType, "0b000000"), 3.0), CArchiveException::badFormat);  // 11 star points
+    EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems(kKindAndType, "ffffffff"), 3.0), CArchiveException::badFormat);
+    EXPECT_EQ(LoadFailureAt<CBDrawRect>(CurrentRecord().chopped(1), 3.0), CArchiveException::endOfFile);
 }
 
 TEST_F(ShapeRecord, AReopenedShapeNeitherTurnsNorMoves)
 {
     // Odd sides put the centre on half pixels; a turn by 30° leaves the handle off the grid.
-    CBDrawRect& s = Shape({101, 51, 0, 0}, ShapeType::Star);
+    const std::unique_ptr<CBDrawRect> shape = Shape({101, 51, 0, 0}, ShapeType::Star);
+    CBDrawRect& s = *shape;
     s.SetAngle(std::numbers::pi / 6);
-    s.MoveTo(s.m_rcPosition, view(), 0, 0, false);
     const std::unique_ptr<CBDrawRect> reopened = Reopen(s);
 
     EXPECT_EQ(StoredCentre(Store(s)), std::make_pair(WORD{50}, WORD{25}));
@@ -246,7 +227,8 @@ TEST_F(ShapeRecord, TheCentreComesBackOnTheFiguresAxis)
 {
     // 100 × 51 about (50, 25.5) turned to point up, its corners rounded half away from zero:
     // their middle (50.5, 25.5) lies half a pixel beside the axis through the rotation handle.
-    CBDrawRect& s = Shape({100, 51, 0, 0});
+    const std::unique_ptr<CBDrawRect> shape = Shape({100, 51, 0, 0});
+    CBDrawRect& s = *shape;
     s.m_ptCorner = {CDoublePoint(76, -25), CDoublePoint(76, 76), CDoublePoint(25, 76), CDoublePoint(25, -25)};
     s.m_ptRotateHandle = {50, 0.5};
     s.m_dSideSlope = {kVerticalSlope, 0, kVerticalSlope, 0};
@@ -263,9 +245,9 @@ TEST_F(ShapeRecord, ACentreBeyondSixteenBitsDoesNotWrap)
         CDoublePoint centre;
     } cases[] = {{{70100, 50, 70000, 0}, 0xFFFF, {70050, 25}}, {{-100, 50, -200, 0}, 0, {-150, 25}}};
     for (const auto& c : cases) {
-        CBDrawRect& s = Shape(c.drawn);
-        EXPECT_EQ(StoredCentre(Store(s)).first, c.storedX);
-        EXPECT_EQ(Reopen(s)->m_ptCenter, c.centre);
+        const std::unique_ptr<CBDrawRect> s = Shape(c.drawn);
+        EXPECT_EQ(StoredCentre(Store(*s)).first, c.storedX);
+        EXPECT_EQ(Reopen(*s)->m_ptCenter, c.centre);
     }
 }
 
