@@ -7,6 +7,7 @@
 #include "objects/draw_rect.h"
 #include "objects/draw_temp_texts.h"
 #include "objects/recog_obj.h"
+#include "objects/shape_object.h"
 #include "view/corvane_view.h"
 
 std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorvaneDoc* document)
@@ -14,6 +15,7 @@ std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorv
     switch (kind) {
     case DrawObjKind::Text: return std::make_unique<CDrawRect>(position, document);
     case DrawObjKind::Image: return std::make_unique<CBDrawImg>(position, document);
+    case DrawObjKind::Shape: return std::make_unique<CBDrawRect>(position, document);
     case DrawObjKind::RecognitionRange: {
         // A recognition range takes its kind from the tool that makes it.
         auto range = std::make_unique<CRecogObj>(position, document);
