@@ -97,3 +97,9 @@ void CCorvaneDoc::UpdateFrameMode()
 {
     if (m_pFormView) m_pFormView->GetParentFrame().OnCommand(GetTable() ? ID_WINDOW_BOTH : ID_WINDOW_BACKGROUND_ONLY);
 }
+
+void CCorvaneDoc::SetCurrentRecord(int record)
+{
+    if (m_state.table && m_state.table->GetRowCount() == 0) return;
+    Settings().currentRecord = record;
+}

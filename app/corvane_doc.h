@@ -123,7 +123,6 @@ public:
     int GetSnapDirection() const { return Settings().guides.snapDirection; }
     void SetSnapDirection(int direction) { Settings().guides.snapDirection = direction; }
     int GetUnit() const { return Settings().guides.unit; }
-    bool IsTableObjectPrintedAsShown() const { return Settings().printTableAsShown; }
 
     // The background image and table data that the oldest layouts name outside the file, loaded
     // before such a file is read. Reading a file takes them over or drops them.
@@ -148,6 +147,14 @@ public:
     const std::deque<CUndoGroup>& GetUndoGroups() const { return m_undoGroups; }
     // The document's own records: the objects a creation made.
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
+
+    // The record shown or printed: the number of the page being printed. It stays while the
+    // table data has no rows.
+    int GetCurrentRecord() const { return Settings().currentRecord; }
+    void SetCurrentRecord(int record);
+    // On: the table object prints as it is shown; off: it pages through the marked rows.
+    bool IsTableObjectPrintedAsShown() const { return Settings().printTableAsShown; }
+    void SetTableObjectPrintedAsShown(bool asShown) { Settings().printTableAsShown = asShown; }
 
 private:
     // Everything reading a file replaces.

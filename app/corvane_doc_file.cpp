@@ -7,6 +7,7 @@
 #include "foundation/printer_utilities.h"
 #include "objects/draw_obj.h"
 #include "objects/guide_line.h"
+#include "objects/recog_obj.h"
 #include "objects/record_fields.h"
 #include "platform/archive.h"
 #include "platform/message_box.h"
@@ -48,14 +49,16 @@ void TakeOldLayoutSettings(const OldLayoutHeader& header, DocumentSettings& sett
 }
 
 // The old document's table data takes its marks, field-name row and current row from the file.
+// The marks are set outside the field-name mode, so that row 0 is marked too, both while the
+// mode keeps its mark and after the mode ends.
 void TakeOldLayoutTableState(const OldLayoutHeader& header, CTable& table)
 {
-    if (header.headerRow) table.SetHeaderRowMode();
-    else table.ClearHeaderRowMode();
+    table.ClearHeaderRowMode();
     table.SetCurrentRow(header.currentRow);
     for (int row = 0; row < table.GetRowCount(); ++row) table.SetRowFlag(row, true);
     for (int row : header.markedRows)
         if (row > 0) table.SetRowFlag(row - 1, true);
+    if (header.headerRow) table.SetHeaderRowMode();
 }
 
 } // namespace
@@ -101,10 +104,9 @@ void CCorvaneDoc::Store(CArchive& ar)
     SerializeFlag(ar, hasTable);
     if (hasTable) m_state.table->Serialize(ar);
     SerializePrintItems(ar, m_dFileVersion, outside, settings);
-    // Recognition ranges belong to one session only.
     std::vector<CDrawObj*> kept;
     for (const auto& object : m_state.objects)
-        if (object->m_nKind != DrawObjKind::RecognitionRange) kept.push_back(object.get());
+        if (IsStoredWithDocument(*object)) kept.push_back(object.get());
     WriteObjectList(ar, kept);
     SerializeDisplayItems(ar, m_dFileVersion, settings);
     WriteObjectList(ar, m_state.guides);

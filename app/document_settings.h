@@ -1,8 +1,10 @@
 #pragma once
 
 // The settings a document keeps in its file: print correction, print options, the fixed and
-// recent texts, and the guide, grid and unit settings. They outlive DeleteContents and are reset
-// to their defaults when the document is made and when a file is read.
+// recent texts, and the guide, grid and unit settings; with them the print state that shares
+// their lifetime (the current record, the unconfirmed print correction). They outlive
+// DeleteContents and are reset to their defaults when the document is made and when a file is
+// read.
 
 #include "platform/colorref.h"
 
@@ -69,6 +71,8 @@ struct DocumentSettings {
     bool printCorrectionUnconfirmed = false;
     bool printBackground = false;
     bool printTableAsShown = true;
+    // The record shown or printed; not kept in the file.
+    int currentRecord = 0;
     // Text objects linked to a column show its letters.
     bool showFieldInfo = false;
     QStringList fixedTexts;

@@ -14,7 +14,7 @@ std::vector<int> ReadMarkedRows(CArchive& ar)
     constexpr unsigned rowNumberSize = 4;
     LONG count = 0;
     ar >> count;
-    if (count < 0 || count > CTable::kMostRows) throw CArchiveException(CArchiveException::badFormat);
+    if (count < 0 || count > CTable::maxRows) throw CArchiveException(CArchiveException::badFormat);
     ar.RequireRemaining(static_cast<std::uint64_t>(count) * rowNumberSize);
     std::vector<int> rows(count);
     for (int& row : rows) ar >> row;

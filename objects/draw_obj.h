@@ -104,6 +104,9 @@ public:
     // Without redraw or layout.
     void SetPositionRect(int left, int top, int right, int bottom) { m_rcPosition.SetRect(left, top, right, bottom); }
     CRect GetNormalizedPosition() const;
+    // Radians, anticlockwise positive: the direction from the position's (left, top) to its
+    // (right, bottom), the direction of a line shape.
+    double GetLineAngle() const;
     bool IsDragging() const { return m_bDragging; }
     // With a background image: sets or clears the drag flag, keeping the top-left corner where
     // the drag began.
@@ -192,6 +195,8 @@ protected:
     virtual void OnPositionChanged(const CRect& /*oldPosition*/) {}
     // Undo or redo gave the object back an earlier rectangle.
     virtual void OnPositionRestored() {}
+    // Undo or redo met a step of the kind's own: swap its saved state with the present one.
+    virtual void ReplayOwnStep(CUndoStep& /*step*/) {}
 
 private:
     void InitAttributeDefaults();

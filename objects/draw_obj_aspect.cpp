@@ -21,7 +21,9 @@ bool CDrawObj::IsCornerOrderNormal()
 
 void CDrawObj::UpdateAspectRatio(int /*handle*/)
 {
-    // Signed, as stored: a turned-over rectangle keeps its ratio through the drag.
+    // Signed, as stored: a turned-over rectangle keeps its ratio through the drag. A flat
+    // rectangle has no ratio to keep; the last one stays, so no drag divides by zero.
+    if (m_rcPosition.Width() == 0 || m_rcPosition.Height() == 0) return;
     m_dAspectRatio = static_cast<double>(m_rcPosition.Width()) / m_rcPosition.Height();
 }
 

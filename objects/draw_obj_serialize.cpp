@@ -2,50 +2,14 @@
 
 #include "app/corvane_doc.h"
 #include "foundation/wide_string_archive.h"
-#include "objects/face_name.h"
 #include "objects/record_fields.h"
 #include "objects/record_versions.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
 
-#include <cstring>
-
 IMPLEMENT_SERIAL(CDrawObj, CObject, 1)
 
 namespace {
-
-constexpr int kFaceNameBytes = 32;
-
-void WriteFaceName(CArchive& ar, const QString& face)
-{
-    char bytes[kFaceNameBytes] = {};
-    const QByteArray encoded = ToCp932(FaceNameWithinLimit(face));
-    std::memcpy(bytes, encoded.constData(), encoded.size());
-    ar.Write(bytes, kFaceNameBytes);
-}
-
-QString ReadFaceName(CArchive& ar)
-{
-    char bytes[kFaceNameBytes];
-    ar.Read(bytes, kFaceNameBytes);
-    return CStringToWString(QByteArray(bytes, kFaceNameBytes));
-}
-
-void SerializeFont(CArchive& ar, LOGFONT& font)
-{
-    std::int32_t* longs[] = {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight};
-    std::uint8_t* bytes[] = {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet,
-                     &font.lfOutPrecision, &font.lfClipPrecision, &font.lfQuality, &font.lfPitchAndFamily};
-    if (ar.IsStoring()) {
-        for (std::int32_t* value : longs) ar << *value;
-        for (std::uint8_t* value : bytes) ar << *value;
-        WriteFaceName(ar, FaceName(font));
-    } else {
-        for (std::int32_t* value : longs) ar >> *value;
-        for (std::uint8_t* value : bytes) ar >> *value;
-        SetFaceName(font, ReadFaceName(ar));
-    }
-}
 
 // Records older than the wide texts hold the text in code page 932.
 void SerializeText(CArchive& ar, QString& text, double version)

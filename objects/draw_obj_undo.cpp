@@ -64,5 +64,7 @@ void CDrawObj::ReplayStep(CUndoStep& step)
         WriteTextToRecord(saved->recordRow, saved->text);
         saved->text = std::move(current);
         if (m_pDocument) m_pDocument->RecalcFormulas(false);
+    } else {
+        ReplayOwnStep(step);
     }
 }

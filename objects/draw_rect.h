@@ -6,6 +6,9 @@
 
 #include "foundation/wide_string_array.h"
 #include "objects/draw_obj.h"
+#include "platform/scoped_font.h"
+
+#include <utility>
 
 class CDrawRect : public CDrawObj {
     DECLARE_SERIAL(CDrawRect)
@@ -22,8 +25,28 @@ public:
     bool LayoutText() override;
     QString GetText() const { return m_strText; }
 
-    // Draws the laid-out lines; with `draw` clear the font is prepared but nothing is drawn.
+    // Text layout, measured with the object's font on `dc` in its logical units. Lines are
+    // walked by character: a surrogate pair is one character.
+    //
+    // The rectangle (0, 0, width, height) the text needs, its lines split at CR LF.
+    CRect MeasureText(const QString& text, CDC& dc);
+    // The sum of the characters' widths in the font `dc` has selected, without character
+    // spacing, plus the italic overhang.
+    int GetLineWidth(CDC& dc, const QString& line) const;
+    // Sets the font height to one less than the largest at which the text fits in `rect`.
+    void FitFontToRect(const QString& text, CDC& dc, const CRect& rect);
+    // The bisection of FitFontToRect between the heights low and high: the final pair.
+    std::pair<int, int> MeasureBisect(int low, int high, const QString& text, CDC& dc, const CRect& rect);
+    // The block of the laid-out lines inside the position, aligned.
+    CRect GetAlignedTextRect() const;
+    // For vertical writing the rectangle turned a quarter about its top-right corner (width and
+    // height swapped); as it is for horizontal writing.
+    CRect RotateRectForVertical(const CRect& rect) const;
+
+    // Draws the laid-out lines; with `draw` clear nothing is drawn. Drawing never lays out.
     void DrawText(CDC& dc, bool printing, bool draw);
+    // Draws one line character by character from the corner of `rect`.
+    void DrawTextLine(CDC& dc, const QString& line, CRect rect);
 
     int m_nCurrencyKind = 0;
     bool m_bThousands = false;
@@ -43,4 +66,12 @@ protected:
 
 private:
     void DrawLinkLabels(CDC& dc);
+    // The text as laid out: today's date, the number text, or the text itself; a calculated
+    // value's text takes its plain number form on the way.
+    QString TakeDisplayText();
+    void SpreadCharactersEvenly(const QString& text, CDC& dc, const CRect& frame);
+    void BreakLinesAtWidth(const QString& text, CDC& dc, const CRect& frame);
+    bool FitsStrictly(const QString& text, CDC& dc, const CRect& rect);
+    // The font measurements select: the object's, upright (its escapement becomes 0).
+    ScopedFont SelectUprightFont(CDC& dc);
 };

@@ -12,6 +12,12 @@ constexpr qsizetype kLongestFormattedIntegerPart = 14;
 
 } // namespace
 
+bool HasFormattedIntegerPart(const QString& text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    return (point < 0 ? text.size() : point) <= kLongestFormattedIntegerPart;
+}
+
 QString NumberDisplayText(const QString& text, const NumberTextFormat& format)
 {
     if (!IsNumericW(text))
@@ -27,10 +33,7 @@ QString NumberDisplayText(const QString& text, const NumberTextFormat& format)
     if (std::fabs(value) < 1 && prefix.size() > (value < 0 ? 1 : 0))
         prefix.chop(1);
 
-    qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        point = text.size();
-    if (point > kLongestFormattedIntegerPart)
+    if (!HasFormattedIntegerPart(text))
         return text;
 
     const QString formatted = FormatNumberW(value, format.decimals, format.rounding, format.thousands,

@@ -18,3 +18,7 @@ struct NumberTextFormat {
 // separators and currency sign the typed leading zeros stay in front of it (007 stays 007, 0.50
 // becomes 0.5, -007 stays -007).
 QString NumberDisplayText(const QString& text, const NumberTextFormat& format);
+
+// True when the integer part of the text (up to its first ".", sign and zeros included) is short
+// enough for the text to be shown formatted: at most 14 characters.
+bool HasFormattedIntegerPart(const QString& text);

@@ -22,6 +22,7 @@ constexpr ActionTexts kActions[] = {
     {ObjectUndoAction::ShapeRounding, ObjectUndoStepType::ShapeGeometry, 61686, 61687},
     {ObjectUndoAction::TextEdit, ObjectUndoStepType::TextEdit, 61695, 62047},
     {ObjectUndoAction::TextReplace, ObjectUndoStepType::TextReplace, 62066, 62067},
+    {ObjectUndoAction::DividerDrag, ObjectUndoStepType::Dividers, 61682, 61683},
 };
 
 const ActionTexts* FindAction(int actionKind)

@@ -34,6 +34,8 @@ constexpr int Rect = 2;
 constexpr int ShapeGeometry = 3;
 constexpr int TextEdit = 19;
 constexpr int TextReplace = 22;
+// The column widths of a table object or the dividers of a bulk-text grid.
+constexpr int Dividers = 25;
 } // namespace ObjectUndoStepType
 
 struct RectUndoPayload : CUndoPayload {

@@ -1,6 +1,11 @@
 #include "objects/record_fields.h"
 
+#include "foundation/wide_string_archive.h"
+#include "objects/face_name.h"
 #include "platform/archive.h"
+#include "platform/cp932.h"
+
+#include <cstring>
 
 void SerializeInt(CArchive& ar, int& value)
 {
@@ -8,16 +13,21 @@ void SerializeInt(CArchive& ar, int& value)
     else ar >> value;
 }
 
-void SerializeColor(CArchive& ar, COLORREF& color)
-{
-    if (ar.IsStoring()) ar << static_cast<DWORD>(color);
-    else ar >> color;
-}
-
 void SerializeDouble(CArchive& ar, double& value)
 {
     if (ar.IsStoring()) ar << value;
     else ar >> value;
+}
+
+void SerializeColor(CArchive& ar, COLORREF& color)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<DWORD>(color);
+    } else {
+        DWORD value = 0;
+        ar >> value;
+        color = value;
+    }
 }
 
 void SerializeFlag(CArchive& ar, bool& flag)
@@ -48,3 +58,41 @@ void SerializeCString(CArchive& ar, QString& text)
     if (ar.IsStoring()) ar << text;
     else ar >> text;
 }
+
+namespace {
+
+constexpr int kFaceNameBytes = 32;
+
+void WriteFaceName(CArchive& ar, const QString& face)
+{
+    char bytes[kFaceNameBytes] = {};
+    const QByteArray encoded = ToCp932(FaceNameWithinLimit(face));
+    std::memcpy(bytes, encoded.constData(), encoded.size());
+    ar.Write(bytes, kFaceNameBytes);
+}
+
+QString ReadFaceName(CArchive& ar)
+{
+    char bytes[kFaceNameBytes];
+    ar.Read(bytes, kFaceNameBytes);
+    return CStringToWString(QByteArray(bytes, kFaceNameBytes));
+}
+
+} // namespace
+
+void SerializeFont(CArchive& ar, LOGFONT& font)
+{
+    std::int32_t* longs[] = {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight};
+    std::uint8_t* bytes[] = {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet,
+                     &font.lfOutPrecision, &font.lfClipPrecision, &font.lfQuality, &font.lfPitchAndFamily};
+    if (ar.IsStoring()) {
+        for (std::int32_t* value : longs) ar << *value;
+        for (std::uint8_t* value : bytes) ar << *value;
+        WriteFaceName(ar, FaceName(font));
+    } else {
+        for (std::int32_t* value : longs) ar >> *value;
+        for (std::uint8_t* value : bytes) ar >> *value;
+        SetFaceName(font, ReadFaceName(ar));
+    }
+}
+

@@ -4,6 +4,7 @@
 // same member when it loads, so that a record's layout is written down once.
 
 #include "platform/colorref.h"
+#include "platform/gdi_structs.h"
 
 #include <QString>
 
@@ -11,13 +12,16 @@ class CArchive;
 
 // A 32-bit signed integer.
 void SerializeInt(CArchive& ar, int& value);
-// A colour as a 32-bit word.
-void SerializeColor(CArchive& ar, COLORREF& color);
-// An 8-byte IEEE double.
+// A 64-bit double.
 void SerializeDouble(CArchive& ar, double& value);
+// A Windows RGB value as a 32-bit word.
+void SerializeColor(CArchive& ar, COLORREF& color);
 // A 32-bit integer; any value other than 0 reads as set.
 void SerializeFlag(CArchive& ar, bool& flag);
 // Two flags in one 32-bit word: the first in the high half, the second in the low half.
 void SerializeFlagPair(CArchive& ar, bool& high, bool& low);
 // A counted code-page-932 string.
 void SerializeCString(CArchive& ar, QString& text);
+// The 60-byte font record: the five 32-bit fields, the eight byte fields and the face as 32
+// zero-filled code-page-932 bytes.
+void SerializeFont(CArchive& ar, LOGFONT& font);

@@ -275,6 +275,9 @@ private:
     int DeviceCharacterExtra() const;
     int DeviceTextWidth(const DeviceFont& font, const QString& text) const;
     void DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, const QString& text, int underlineIndex);
+    // The device pixels a run drawn from `origin` may touch: its cells and its glyphs, turned
+    // with the font's escapement.
+    QRectF DeviceTextBounds(const DeviceFont& font, CPoint origin, const QString& text) const;
     int LogicalWidth(const QString& text) const;
     std::vector<QString> BreakLines(const QString& text, unsigned format, int width) const;
 

@@ -1,6 +1,7 @@
 #include "platform/cdc.h"
 
 #include "platform/round_half_away.h"
+#include "platform/vertical_text.h"
 
 #include <QPainter>
 
@@ -90,7 +91,8 @@ bool CDC::GetTextMetrics(TEXTMETRIC* metrics) const
 }
 
 // Every piece of text is drawn here, from the top-left corner of its first cell in device pixels,
-// turned by the font's escapement about that corner. Columns of "@" faces come through here too.
+// turned by the font's escapement about that corner. In the columns of "@" faces the characters
+// that stand upright are drawn by the vertical-text layer.
 void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, const QString& text, int underlineIndex)
 {
     painter.save();
@@ -107,11 +109,27 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     int x = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype index, int) {
         const int advance = font.Advance(c);
-        painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+        const QRectF cell(x, 0, advance, font.Height());
+        if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
+            painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
         if (index == underlineIndex) painter.fillRect(QRect(x, font.Ascent() + 1, advance, 1), color);
         x += advance + extra;
     });
     painter.restore();
+}
+
+QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, const QString& text) const
+{
+    const int extra = DeviceCharacterExtra();
+    QRectF bounds(0, 0, DeviceTextWidth(font, text), font.Height());
+    int x = 0;
+    ForEachCodePoint(text, [&](char32_t c, qsizetype, int) {
+        bounds |= font.InkBounds(c).translated(x, 0);
+        x += font.Advance(c) + extra;
+    });
+    QTransform turn = QTransform::fromTranslate(origin.x, origin.y);
+    if (m_state.logFont.lfEscapement != 0) turn.rotate(-m_state.logFont.lfEscapement / 10.0);
+    return turn.mapRect(bounds);
 }
 
 bool CDC::TextOut(int x, int y, const QString& text)
@@ -180,16 +198,28 @@ int CDC::DrawText(const QString& text, int count, CRect* rect, unsigned format)
 
     QPainter* painter = Target();
     if (painter == nullptr) return height;
-    painter->save();
-    if ((format & DT_NOCLIP) == 0) painter->setClipRect(DeviceRect(rect->left, rect->top, rect->right, rect->bottom), Qt::IntersectClip);
     const auto font = CurrentFont();
+    std::vector<CPoint> origins;
+    origins.reserve(lines.size());
     for (const QString& line : lines) {
         int x = rect->left;
         if ((format & DT_CENTER) != 0) x += (rect->Width() - LogicalWidth(line)) / 2;
         else if ((format & DT_RIGHT) != 0) x = rect->right - LogicalWidth(line);
-        DrawTextRun(*painter, *font, ToDevice({x, y}), line, lines.size() == 1 ? static_cast<int>(underlined) : -1);
+        origins.push_back(ToDevice({x, y}));
         y += lineHeight;
     }
+    // Every clip costs the raster engine a pass over the device's whole height, which text drawn
+    // a character at a time on a page would pay for each character; lines that stay inside the
+    // rectangle need none.
+    bool clip = false;
+    if ((format & DT_NOCLIP) == 0) {
+        const QRectF area = DeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+        for (std::size_t i = 0; i < lines.size() && !clip; ++i) clip = !area.contains(DeviceTextBounds(*font, origins[i], lines[i]));
+    }
+    painter->save();
+    if (clip) painter->setClipRect(DeviceRect(rect->left, rect->top, rect->right, rect->bottom), Qt::IntersectClip);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        DrawTextRun(*painter, *font, origins[i], lines[i], lines.size() == 1 ? static_cast<int>(underlined) : -1);
     painter->restore();
     return singleLine && (format & (DT_VCENTER | DT_BOTTOM)) != 0 ? top - rect->top + height : height;
 }

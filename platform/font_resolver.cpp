@@ -125,6 +125,17 @@ int DeviceFont::Advance(char32_t codePoint) const
     return advance;
 }
 
+QRectF DeviceFont::InkBounds(char32_t codePoint) const
+{
+    auto found = m_inkBounds.constFind(codePoint);
+    if (found != m_inkBounds.constEnd()) return *found;
+    // The glyph's own ink, and a pixel around it for the antialiased edge.
+    const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
+    const QRectF bounds = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
+    m_inkBounds.insert(codePoint, bounds);
+    return bounds;
+}
+
 std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device)
 {
     const int logicalHeight = logFont.lfHeight == 0 ? kDefaultHeight : std::abs(logFont.lfHeight);

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -36,6 +37,8 @@ public:
     bool IsVertical() const { return m_vertical; }
     // Advance of one code point, in whole device pixels.
     int Advance(char32_t codePoint) const;
+    // The pixels the code point's glyph may cover, from the top-left corner of its cell.
+    QRectF InkBounds(char32_t codePoint) const;
 
 private:
     QFont m_font;
@@ -47,6 +50,7 @@ private:
     int m_maxCharWidth = 0;
     bool m_vertical = false;
     mutable QHash<char32_t, int> m_advances;
+    mutable QHash<char32_t, QRectF> m_inkBounds;
 };
 
 // The font for a LOGFONT whose heights are scaled by verticalScale (device pixels per logical

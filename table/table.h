@@ -1,8 +1,9 @@
 #pragma once
 
-// The table data of a document: rows and columns of cell texts, a print mark on every row, the
-// optional field-name row and the row that is the current record, whose cells the linked text
-// objects show.
+// The table data of a document: rows and columns of cell texts, the print mark of every row
+// (the marked rows are the records of merge printing), the optional field-name row, the width of
+// every column as the spreadsheet pane shows it, the page settings of its own printing, and the
+// row that is the current record, whose cells the linked text objects show.
 
 #include "objects/undo_handler.h"
 #include "platform/win_types.h"
@@ -37,12 +38,12 @@ struct TablePrintLayout {
 class CTable : public CUndoHandler {
 public:
     // The largest table: rows, and table columns without the mark column.
-    static constexpr int kMostRows = 65535;
-    static constexpr int kMostColumns = 259;
+    static constexpr int maxRows = 65535;
+    static constexpr int maxColumns = 259;
 
     CTable() = default;
 
-    // An empty table of that size, every row marked for printing.
+    // An empty table of that size with every row marked; the field-name mode stays.
     void NewTable(int rows, int columns);
     int GetRowCount() const { return static_cast<int>(m_cells.size()); }
     int GetColCount() const { return m_nColumns; }
@@ -56,15 +57,26 @@ public:
     QString GetCurrentRecordCell(int column) const { return GetCellText(m_nCurrentRow, column); }
     void SetCurrentRecordCell(int column, const QString& text) { SetCellText(m_nCurrentRow, column, text); }
 
-    // The print mark of a row; a row outside the table reads unmarked and takes no mark. In
-    // field-name mode the first row's mark is kept for when the mode ends.
+    // Print marks. In field-name mode row 0 reports the mark it had when the mode began and is
+    // never a record. A row outside the table is not marked and takes no mark.
     bool GetRowFlag(int row) const;
-    void SetRowFlag(int row, bool marked);
-
+    void SetRowFlag(int row, bool flag);
     // The first row holds the field names.
-    bool IsHeaderRowMode() const { return m_bHeaderRow; }
-    void SetHeaderRowMode() { m_bHeaderRow = true; }
-    void ClearHeaderRowMode() { m_bHeaderRow = false; }
+    bool IsHeaderRowMode() const { return m_bHeaderRowMode; }
+    void SetHeaderRowMode();
+    void ClearHeaderRowMode();
+
+    // The table rows of the marked rows, in table order.
+    std::vector<int> GetCheckedRows() const;
+    // n = 0: the number of marked rows; n >= 1: the table row of the n-th marked row, or -1 when
+    // fewer rows are marked (and for any n below 0).
+    int GetCheckedRow(int n) const;
+    // The cell of the n-th marked row in `column`; empty when there is no such row or column.
+    QString GetRecordCell(int n, int column) const { return n >= 1 ? GetCellText(GetCheckedRow(n), column) : QString(); }
+
+    // The column's width in the spreadsheet pane; 0 for a column outside the table.
+    double GetColumnWidth(int column) const;
+    void SetColumnWidth(int column, double width);
 
     TablePrintLayout& GetPrintLayout() { return m_printLayout; }
 
@@ -76,13 +88,16 @@ public:
 private:
     bool HasCell(int row, int column) const;
     bool HasRow(int row) const { return row >= 0 && row < GetRowCount(); }
+    int FirstRecordRow() const { return m_bHeaderRowMode ? 1 : 0; }
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
 
     std::vector<std::vector<QString>> m_cells;
-    std::vector<bool> m_rowMarks;
+    std::vector<bool> m_rowFlags;
+    std::vector<double> m_columnWidths;
     int m_nColumns = 0;
     int m_nCurrentRow = 0;
-    bool m_bHeaderRow = false;
+    bool m_bHeaderRowMode = false;
+    bool m_bSavedFirstRowFlag = true;
     TablePrintLayout m_printLayout;
 };

@@ -57,7 +57,7 @@ void CTable::Serialize(CArchive& ar)
 
 void CTable::Store(CArchive& ar) const
 {
-    ar << static_cast<LONG>(m_bHeaderRow) << static_cast<LONG>(m_nCurrentRow) << static_cast<LONG>(GetRowCount())
+    ar << static_cast<LONG>(m_bHeaderRowMode) << static_cast<LONG>(m_nCurrentRow) << static_cast<LONG>(GetRowCount())
        << static_cast<LONG>(m_nColumns);
     for (int row = 0; row < GetRowCount(); ++row) {
         ar << static_cast<LONG>(GetRowFlag(row));
@@ -77,7 +77,7 @@ void CTable::Load(CArchive& ar)
     ar >> rows;
     LONG columns = 0;
     ar >> columns;
-    if (rows < 0 || rows > kMostRows || columns < 0 || columns > kMostColumns)
+    if (rows < 0 || rows > maxRows || columns < 0 || columns > maxColumns)
         throw CArchiveException(CArchiveException::badFormat);
     // Every row holds its mark and, per cell, at least the text's count.
     ar.RequireRemaining(static_cast<std::uint64_t>(rows) * (4 + static_cast<std::uint64_t>(columns) * leastArchivedWStringSize));
@@ -93,10 +93,14 @@ void CTable::Load(CArchive& ar)
     TablePrintLayout layout;
     SerializePrintLayout(ar, layout);
 
-    m_bHeaderRow = headerRow;
-    m_nCurrentRow = currentRow;
+    // What the record does not hold (the column widths) starts as in a new table.
+    NewTable(rows, columns);
     m_cells = std::move(cells);
-    m_rowMarks = std::move(marks);
-    m_nColumns = columns;
+    m_rowFlags = std::move(marks);
+    // Row 0's mark is also the one the field-name mode keeps, so that ending the mode, even one
+    // the record did not set, gives row 0 the mark it was read with.
+    if (rows > 0) m_bSavedFirstRowFlag = m_rowFlags[0];
+    m_bHeaderRowMode = headerRow;
+    m_nCurrentRow = currentRow;
     m_printLayout = std::move(layout);
 }

@@ -10,6 +10,7 @@
 
 class CCorvaneDoc;
 class CDC;
+class CDrawBookPropSheet;
 class CDrawObj;
 class CGuideLine;
 class CMainFrame;
@@ -81,6 +82,9 @@ public:
 
     // What the drag in progress does, by which the mouse tools choose the undo action.
     int m_nDragKind = 0;
+
+    // The table object's property sheet while it is open, for the colour commands.
+    CDrawBookPropSheet* m_pBookSheet = nullptr;
     // The next drag or arrow-key nudge opens new undo steps.
     bool IsNewMoveGroup() const { return m_bNewMoveGroup; }
     void SetNewMoveGroup(bool newGroup) { m_bNewMoveGroup = newGroup; }

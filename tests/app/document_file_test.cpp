@@ -17,11 +17,21 @@
 
 namespace {
 
-// One text object (the full text record) and one vertical guide.
+// The full text record with a size of its own: a loaded text object is laid out, and an
+// automatic size would fit its font to the frame, so the file would not be written back as read.
+QByteArray FixedSizeTextRecord()
+{
+    using namespace text_record;
+    const char* const fixedSize = "00000000" "e7030000" "02000000";  // no auto size, 999 lines, char spacing 2
+    return HexItems({kPosition, kAlignLinkColor, kFlagPairs, fixedSize, kCalculation, kFont, kWideText, kKeepAspect, kKind,
+                     kNumberText, kAutoDate, kDisplayAndPrint});
+}
+
+// One text object and one vertical guide.
 CurrentLayoutFile TextAndGuideFile()
 {
     CurrentLayoutFile file;
-    file.objects = Hex("0100") + NewClass("CDrawRect", "0000") + text_record::CurrentRecord();
+    file.objects = Hex("0100") + NewClass("CDrawRect", "0000") + FixedSizeTextRecord();
     file.guides = Hex("0100") + NewClass("CGuideLine", "0100") + VerticalGuideRecord();
     return file;
 }

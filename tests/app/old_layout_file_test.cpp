@@ -98,6 +98,8 @@ TEST_F(OldLayoutFileTest, A1_0FileGivesItsSettingsAndTakesOverTheExternalFiles)
     EXPECT_TRUE(doc.GetTable()->IsHeaderRowMode());
     EXPECT_EQ(doc.GetTable()->GetCurrentRow(), 2);
     for (int row = 0; row < 4; ++row) EXPECT_TRUE(doc.GetTable()->GetRowFlag(row)) << row;
+    doc.GetTable()->ClearHeaderRowMode();
+    EXPECT_TRUE(doc.GetTable()->GetRowFlag(0));
     EXPECT_EQ(doc.GetOldLayoutFiles().image, nullptr);
     EXPECT_EQ(doc.GetOldLayoutFiles().table, nullptr);
 

@@ -197,6 +197,15 @@ TEST_F(DrawObjGeometry, KeepAspectMovesCornersOntoTheRatioAndSidesSymmetrically)
     EXPECT_EQ(object->m_rcPosition, CRect(20, 20, 180, 100));
 }
 
+TEST_F(DrawObjGeometry, AFlatRectangleKeepsTheLastRatioSoNoDragDividesByZero)
+{
+    Place({0, 50, 200, 50});
+    object->UpdateAspectRatio(5);
+    EXPECT_DOUBLE_EQ(object->m_dAspectRatio, 1.0);
+    object->MoveHandleKeepAspect(5, {300, 120}, &form.view());
+    EXPECT_EQ(object->m_rcPosition, CRect(0, 50, 300, 350));
+}
+
 TEST_F(DrawObjGeometry, DragOriginNeedsABackgroundImage)
 {
     Place({30, 60, 10, 20});

@@ -70,7 +70,9 @@ TEST_F(TextObject, NewObjectsTakeTheEnvironSettings)
     EXPECT_EQ(text.m_nMaxLines, 3);
     EXPECT_TRUE(text.m_bEvenSpacing);
     EXPECT_TRUE(text.m_bTransparent);
-    EXPECT_EQ(text.m_nCharSpacing, 5);
+    // The layout at the end of construction spreads the date evenly over the 10-pixel column;
+    // it is wider than that already, so no spacing is left.
+    EXPECT_EQ(text.m_nCharSpacing, 0);
     EXPECT_EQ(text.m_nLineSpacing, 6);
     EXPECT_EQ(text.m_logFont.lfHeight, 33);
     EXPECT_EQ(text.m_logFont.lfWeight, 700);

@@ -1,4 +1,5 @@
 #include "objects/draw_rect.h"
+#include "tests/objects/counted_text.h"
 #include "tests/support/object_record.h"
 #include "tests/support/text_record.h"
 #include "tests/support/qstring_printer.h"
@@ -13,7 +14,8 @@ using TextRecord = ObjectRecordTest;
 
 TEST_F(TextRecord, CurrentRecordLoadsEveryItemAndStoresTheSameBytes)
 {
-    CDrawRect text;
+    // Laid out after loading, this automatic-size text would take a fitted font height.
+    CountedText text;
     Load(CurrentRecord(), 3.0, text);
     EXPECT_EQ(text.m_pDocument, &doc);
     EXPECT_EQ(text.m_rcPosition, CRect(10, 20, 110, 60));

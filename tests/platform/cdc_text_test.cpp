@@ -1,5 +1,6 @@
 #include "platform/cdc.h"
 
+#include "platform/scoped_font.h"
 #include "tests/support/canvas.h"
 
 #include <QFontInfo>
@@ -9,18 +10,6 @@
 namespace {
 
 LOGFONT Font(const char16_t* face, int height) { return MakeLogFont(QString::fromUtf16(face), height); }
-
-struct SelectedFont {
-    SelectedFont(CDC& dc, const LOGFONT& logFont) : dc(dc)
-    {
-        font.CreateFontIndirect(&logFont);
-        previous = dc.SelectObject(&font);
-    }
-    ~SelectedFont() { dc.SelectObject(previous); }
-    CDC& dc;
-    CFont font;
-    CFont* previous = nullptr;
-};
 
 } // namespace
 
@@ -39,7 +28,7 @@ TEST(CdcText, CellAndCharacterHeightsGiveWindowsMetrics)
 {
     CDC& dc = GetMeasuringDC();
     {
-        SelectedFont selected(dc, Font(u"ＭＳ ゴシック", 20));  // cell height
+        const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", 20));  // cell height
         TEXTMETRIC metrics;
         ASSERT_TRUE(dc.GetTextMetrics(&metrics));
         EXPECT_EQ(metrics.tmHeight, 20);
@@ -51,7 +40,7 @@ TEST(CdcText, CellAndCharacterHeightsGiveWindowsMetrics)
         EXPECT_EQ(dc.GetTextExtent(QStringLiteral("あ")).cx, 20);
     }
     {
-        SelectedFont selected(dc, Font(u"ＭＳ ゴシック", -20));  // character height
+        const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", -20));  // character height
         TEXTMETRIC metrics;
         dc.GetTextMetrics(&metrics);
         EXPECT_EQ(metrics.tmHeight, 20);
@@ -61,7 +50,7 @@ TEST(CdcText, CellAndCharacterHeightsGiveWindowsMetrics)
 TEST(CdcText, ExtentIsTheSumOfTheCharactersWithoutKerning)
 {
     CDC& dc = GetMeasuringDC();
-    SelectedFont selected(dc, Font(u"ＭＳ Ｐゴシック", 13));
+    const ScopedFont selected(dc, Font(u"ＭＳ Ｐゴシック", 13));
     const QString text = QStringLiteral("AVATAR Wo, あ") + QString::fromUcs4(U"\U00020B9F", 1);
     int sum = 0;
     int characters = 0;
@@ -85,7 +74,7 @@ TEST(CdcText, UnequalScalesKeepTheGlyphShape)
     int wideExtent = 0;
     {
         CDC dc(plain);
-        SelectedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
+        const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
         dc.TextOut(5, 5, QStringLiteral("W"));
     }
     {
@@ -93,7 +82,7 @@ TEST(CdcText, UnequalScalesKeepTheGlyphShape)
         dc.SetMapMode(MM_ANISOTROPIC);
         dc.SetWindowExt(1, 1);
         dc.SetViewportExt(2, 1);
-        SelectedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
+        const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
         wideExtent = dc.GetTextExtent(QStringLiteral("W")).cx;
         dc.TextOut(2, 5, QStringLiteral("W"));
     }
@@ -108,7 +97,7 @@ TEST(CdcText, OpaqueTextFillsItsCellsWithTheBackgroundColour)
     QImage image = WhiteCanvas(40, 30);
     {
         CDC dc(image);
-        SelectedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
+        const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
         dc.SetBkColor(RGB(255, 0, 0));
         dc.TextOut(3, 4, QStringLiteral("  "));
     }
@@ -121,7 +110,7 @@ TEST(CdcText, OpaqueTextFillsItsCellsWithTheBackgroundColour)
 TEST(CdcText, DrawTextMeasuresAlignsAndBreaks)
 {
     CDC& dc = GetMeasuringDC();
-    SelectedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
+    const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
 
     CRect measured(5, 7, 5, 7);
     EXPECT_EQ(dc.DrawText(QStringLiteral("ab\r\nabcd"), &measured, DT_CALCRECT | DT_NOPREFIX), 40);
@@ -144,7 +133,7 @@ TEST(CdcText, DrawTextPlacesLinesByTheAlignmentFlags)
     QImage image = WhiteCanvas(100, 40);
     {
         CDC dc(image);
-        SelectedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
+        const ScopedFont selected(dc, Font(u"ＭＳ ゴシック", 20));
         dc.SetBkColor(RGB(0, 0, 0));  // opaque cells show where the text went
         CRect right(0, 0, 100, 20);
         dc.DrawText(QStringLiteral(" "), &right, DT_RIGHT | DT_NOPREFIX);

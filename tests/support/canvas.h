@@ -5,6 +5,7 @@
 #include "platform/colorref.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <string>
 
@@ -37,15 +38,15 @@ inline int InkCount(const QImage& image, int x0, int y0, int x1, int y1)
     return count;
 }
 
-// Columns (or rows) holding ink: the horizontal extent of what was drawn.
-inline int InkWidth(const QImage& image)
+// The smallest rectangle holding every non-white pixel; empty when there is none.
+inline QRect InkBounds(const QImage& image)
 {
-    int first = image.width(), last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (PixelAt(image, x, y) != RGB(255, 255, 255)) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-    return last < first ? 0 : last - first + 1;
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PixelAt(image, x, y) != RGB(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
+
+// Columns holding ink: the horizontal extent of what was drawn.
+inline int InkWidth(const QImage& image) { return InkBounds(image).width(); }

@@ -77,6 +77,30 @@ TEST(TableRecord, EveryFieldIsReadAndWrittenBack)
     EXPECT_EQ(Store(table).toHex(), TwoByTwoRecord().toHex());
 }
 
+TEST(TableRecord, RowZerosReadMarkComesBackWhenTheFieldNameModeEnds)
+{
+    // The record's own mode, and a mode the record did not set that is ended all the same.
+    for (const char* mode : {"01000000", "00000000"}) {
+        CTable table;
+        Load(table, Hex(mode) + TwoByTwoRecord().mid(4));
+        table.ClearHeaderRowMode();
+        EXPECT_FALSE(table.GetRowFlag(0)) << mode;
+        EXPECT_TRUE(table.GetRowFlag(1)) << mode;
+    }
+}
+
+TEST(TableRecord, ColumnWidthsStartAsInANewTable)
+{
+    CTable fresh;
+    fresh.NewTable(2, 2);
+    CTable table;
+    table.NewTable(1, 1);
+    table.SetColumnWidth(0, 20.0);
+    Load(table, TwoByTwoRecord());
+    EXPECT_EQ(table.GetColumnWidth(0), fresh.GetColumnWidth(0));
+    EXPECT_EQ(table.GetColumnWidth(1), fresh.GetColumnWidth(1));
+}
+
 TEST(TableRecord, ACellKeepsItsFirst2000Characters)
 {
     CTable table;

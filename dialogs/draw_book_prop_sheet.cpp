@@ -1,0 +1,64 @@
+#include "dialogs/draw_book_prop_sheet.h"
+
+#include "app/corvane_doc.h"
+#include "foundation/c_locale_number.h"
+#include "objects/draw_book.h"
+#include "platform/modal_seam.h"
+#include "res/string_table.h"
+#include "table/table.h"
+
+#include <algorithm>
+
+namespace {
+
+QString TwoDecimals(double value)
+{
+    return QString::asprintf("%.2f", value);
+}
+
+} // namespace
+
+CDrawBookPropSheet::CDrawBookPropSheet(unsigned captionId, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(res::LoadString(captionId));
+}
+
+void CDrawBookPropSheet::LoadFromBook(CDrawBook& book)
+{
+    m_pBook = &book;
+    const CTable* table = book.m_pDocument ? book.m_pDocument->GetTable() : nullptr;
+    m_nRows = table ? std::min(book.m_nRows, table->GetRowCount()) : book.m_nRows;
+    m_bEraseBack = book.m_bEraseBack;
+    m_bTransparent = book.m_bTransparent;
+    m_bGrid = book.m_bGrid;
+    m_nGridWidth = book.m_nGridWidth;
+    m_crGrid = book.m_crGrid;
+    m_strColumnSpacing = TwoDecimals(book.m_dColumnSpacing);
+    m_strRowSpacing = TwoDecimals(book.m_dRowSpacing);
+    m_bFitToRect = book.m_bFitToRect;
+    m_strRowHeight = TwoDecimals(book.m_dRowHeight);
+    m_bFitRectToTable = book.m_bFitRectToTable;
+    m_columns = book.m_columns;
+}
+
+void CDrawBookPropSheet::ApplyToBook(CDrawBook& book) const
+{
+    book.m_nRows = m_nRows;
+    book.m_bEraseBack = m_bEraseBack;
+    book.SetTransparent(m_bTransparent);
+    book.m_bGrid = m_bGrid;
+    book.m_nGridWidth = m_nGridWidth;
+    book.m_crGrid = m_crGrid;
+    book.m_dColumnSpacing = CLocaleAtof(m_strColumnSpacing);
+    book.m_dRowSpacing = CLocaleAtof(m_strRowSpacing);
+    book.m_columns = m_columns;
+    book.m_bFitToRect = m_bFitToRect;
+    book.m_dRowHeight = CLocaleAtof(m_strRowHeight);
+    book.m_bFitRectToTable = m_bFitRectToTable;
+    book.m_bUnconfigured = false;
+}
+
+int CDrawBookPropSheet::DoModal()
+{
+    return RunModalDialog(*this);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The table object's property sheet: a private copy of the object's values and column records
+// that nothing writes back before ApplyToBook. Its pages with their controls are still to come;
+// until then the values are edited directly (the tests answer the modal run).
+
+#include "objects/book_column.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class CDrawBook;
+
+class CDrawBookPropSheet : public QDialog {
+    Q_OBJECT
+
+public:
+    CDrawBookPropSheet(unsigned captionId, QWidget* parent);
+
+    // Copies the object's values; the rows at most the table's row count.
+    void LoadFromBook(CDrawBook& book);
+    // Writes every value back (the transparency through CDrawBook::SetTransparent, the column
+    // records as copies) and marks the object configured.
+    void ApplyToBook(CDrawBook& book) const;
+    // IDOK or IDCANCEL.
+    int DoModal();
+
+    CDrawBook* m_pBook = nullptr;
+    int m_nRows = 0;
+    bool m_bEraseBack = false;
+    bool m_bTransparent = false;
+    bool m_bGrid = false;
+    int m_nGridWidth = 1;
+    COLORREF m_crGrid = 0;
+    QString m_strColumnSpacing;
+    QString m_strRowSpacing;
+    bool m_bFitToRect = true;
+    QString m_strRowHeight;
+    bool m_bFitRectToTable = false;
+    // The columns chosen for display.
+    std::vector<BookColumn> m_columns;
+};
