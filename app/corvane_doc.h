@@ -85,6 +85,8 @@ public:
     CDrawObj* ObjectAt(CPoint point) const;
     int CountUserObjects() const;
     bool IsObjectNumberFree(int number) const;
+    // The first free number from the next object number up, which becomes the next number.
+    int NextFreeObjectNumber();
     // A text object made and discarded at once gives its number back.
     void GiveBackObjectNumber() { --m_nNextObjectNumber; }
 

@@ -99,8 +99,9 @@ void CCorvaneDoc::OnEditPaste()
 
     CRect bounds;
     for (std::unique_ptr<CDrawObj>& object : pasted) {
-        CDrawObj* added = AddObject(std::move(object));
-        if (!added) continue;
+        // Numbered before it joins the list, so that its stored number does not count as taken.
+        if (IsTextObject(object.get())) object->m_nNumber = NextFreeObjectNumber();
+        CDrawObj* added = AppendObject(std::move(object));
         view->m_selection.push_back(added);
         bounds.UnionRect(bounds, added->GetNormalizedPosition());
     }

@@ -14,12 +14,15 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
         return nullptr;
     }
     CDrawObj* added = AppendObject(std::move(object));
-    if (added->m_nKind == DrawObjKind::Text) {
-        // The counter stays on the number it gave, so the next search starts there.
-        while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
-        added->m_nNumber = m_nNextObjectNumber;
-    }
+    if (added->m_nKind == DrawObjKind::Text) added->m_nNumber = NextFreeObjectNumber();
     return added;
+}
+
+int CCorvaneDoc::NextFreeObjectNumber()
+{
+    // The counter stays on the number it gives, so the next search starts there.
+    while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
+    return m_nNextObjectNumber;
 }
 
 CDrawObj* CCorvaneDoc::AppendObject(std::unique_ptr<CDrawObj> object)
