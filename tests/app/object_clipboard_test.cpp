@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
@@ -54,6 +55,15 @@ void PutOnClipboard(const QByteArray& block)
 QByteArray ClipboardBlock()
 {
     return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("MTPRO2_DRAWOBJ_CLIP_FORMAT"));
+}
+
+void ClickAt(QWidget& widget, QPoint point)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, widget.mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
 }
 
 // A table object or bulk-text grid in the selection, which copying leaves out.
@@ -101,20 +111,21 @@ TEST_F(ObjectClipboard, CopyWritesTheSelectedObjectsInSelectionOrderWithoutTable
 TEST_F(ObjectClipboard, PasteAddsNumberedSelectedCopiesWhereTheyWereOrAtTheLastPress)
 {
     const struct {
+        bool clicked;          // in the form, at client (150, 50), before the paste
         CPoint lastPoint;
         CRect firstPosition;   // B's copy
         CRect secondPosition;  // A's copy
     } cases[] = {
-        {CPoint(0, 0), CRect(200, 100, 260, 140), CRect(10, 20, 110, 60)},
+        {false, CPoint(0, 0), CRect(200, 100, 260, 140), CRect(10, 20, 110, 60)},
         // The bounding box of both starts at the press.
-        {CPoint(300, 5), CRect(490, 85, 550, 125), CRect(300, 5, 400, 45)},
+        {true, CPoint(150, 50), CRect(340, 130, 400, 170), CRect(150, 50, 250, 90)},
     };
     for (const auto& c : cases) {
         EditForm run;
         // Numbers 1 and 3 are taken; the copies take 2 and 4.
         run.Create(QStringLiteral("x"));
         run.Create(QStringLiteral("y"))->m_nNumber = 3;
-        run.view().SetLastPoint(c.lastPoint);
+        if (c.clicked) ClickAt(run.view(), QPoint(150, 50));
         PutOnClipboard(kTwoTextsBlock);
         ASSERT_TRUE(run.Item(ID_EDIT_PASTE).enabled);
         run.Execute(ID_EDIT_PASTE);
