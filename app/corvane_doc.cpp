@@ -7,7 +7,11 @@
 
 CCorvaneDoc::CCorvaneDoc() = default;
 
-CCorvaneDoc::~CCorvaneDoc() = default;
+CCorvaneDoc::~CCorvaneDoc()
+{
+    // The records go first, while the objects they hold can still reach this document.
+    ClearAll();
+}
 
 void CCorvaneDoc::SetImage(std::unique_ptr<CImage> image)
 {

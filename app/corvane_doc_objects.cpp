@@ -3,15 +3,9 @@
 #include "app/owned_list.h"
 #include "objects/draw_obj.h"
 #include "platform/message_box.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kMostUserObjects = 2000;
-constexpr unsigned IDS_TOO_MANY_OBJECTS = 62044;
-
-} // namespace
 
 CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
 {
@@ -19,16 +13,25 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
         AfxMessageBox(IDS_TOO_MANY_OBJECTS);
         return nullptr;
     }
-    CDrawObj* added = object.get();
-    added->m_pDocument = this;
-    m_objects.push_back(std::move(object));
-    if (added->m_nKind == DrawObjKind::Text) {
-        // The counter stays on the number it gave, so the next search starts there.
-        while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
-        added->m_nNumber = m_nNextObjectNumber;
-    }
-    SetModifiedFlag(true);
+    CDrawObj* added = AppendObject(std::move(object));
+    if (added->m_nKind == DrawObjKind::Text) added->m_nNumber = NextFreeObjectNumber();
     return added;
+}
+
+int CCorvaneDoc::NextFreeObjectNumber()
+{
+    // The counter stays on the number it gives, so the next search starts there.
+    while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
+    return m_nNextObjectNumber;
+}
+
+CDrawObj* CCorvaneDoc::AppendObject(std::unique_ptr<CDrawObj> object)
+{
+    CDrawObj* appended = object.get();
+    appended->m_pDocument = this;
+    m_objects.push_back(std::move(object));
+    SetModifiedFlag(true);
+    return appended;
 }
 
 std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
@@ -47,10 +50,14 @@ CDrawObj* CCorvaneDoc::ObjectAt(CPoint point) const
 
 int CCorvaneDoc::CountUserObjects() const
 {
-    const auto isKind = [](int kind) { return [kind](const auto& object) { return object->m_nKind == kind; }; };
-    const auto recognitionRanges = std::count_if(m_objects.begin(), m_objects.end(), isKind(DrawObjKind::RecognitionRange));
-    const bool hasTempTexts = std::any_of(m_objects.begin(), m_objects.end(), isKind(DrawObjKind::TempTexts));
-    return static_cast<int>(m_objects.size() - recognitionRanges) - (hasTempTexts ? 1 : 0);
+    const auto recognitionRanges = std::count_if(m_objects.begin(), m_objects.end(),
+                                                 [](const auto& object) { return object->m_nKind == DrawObjKind::RecognitionRange; });
+    return static_cast<int>(m_objects.size() - recognitionRanges) - (HasTempTextsObject() ? 1 : 0);
+}
+
+bool CCorvaneDoc::HasTempTextsObject() const
+{
+    return std::any_of(m_objects.begin(), m_objects.end(), [](const auto& object) { return object->m_nKind == DrawObjKind::TempTexts; });
 }
 
 bool CCorvaneDoc::IsObjectNumberFree(int number) const

@@ -1,42 +1,14 @@
 #include "objects/draw_rect.h"
 #include "tests/objects/counted_text.h"
 #include "tests/support/object_record.h"
+#include "tests/support/text_record.h"
 #include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The text-object record, item by item, as the document file holds it (little-endian).
-const char* const kPosition = "0a000000" "14000000" "6e000000" "3c000000";  // 10, 20, 110, 60
-const char* const kAlignLinkColor = "02000000" "00000000" "03000000" "01020300";  // right, top, column 3, RGB(1, 2, 3)
-const char* const kFlagPairs = "00000100"  // fixed (high half), not even spacing (low half)
-                               "01000000"; // not transparent, vertical
-const char* const kSizeLinesSpacing = "01000000" "e7030000" "02000000";  // auto size, 999 lines, char spacing 2
-const char* const kCalculation = "04000000"       // line spacing 4
-                                 "0c000000"       // object number 12
-                                 "05" "6e312b6e32" // expression "n1+n2"
-                                 "00"             // second calculation string, empty
-                                 "01000000"       // rounding down
-                                 "02000000"       // 2 decimals
-                                 "01000000";      // erase background
-const char* const kFont = "14000000" "00000000" "00000000" "00000000" "bc020000"  // height 20, weight 700
-                          "01" "00" "00" "80" "00" "00" "00" "32"  // italic, character set 128, pitch and family 0x32
-                          "826c827220826f83538356836283" "4e"  // "ＭＳ Ｐゴシック" in code page 932
-                          "0000000000000000000000000000000000";  // zero-filled to 32 bytes
-const char* const kWideText = "02000000" "cb8a" "426c";   // "請求" as UTF-16
-const char* const kAnsiText = "04" "93fa967b";            // "日本" in code page 932
-const char* const kKeepAspect = "01000000";
-const char* const kKind = "0000";
-const char* const kNumberText = "01000000" "01000000" "02000000";  // currency, thousands, pound sign
-const char* const kAutoDate = "01000000" "05" "79792f4d4d";      // automatic date "yy/MM"
-const char* const kDisplayAndPrint = "2800" "00000000";            // display transparency 40, not printed
-
-QByteArray CurrentRecord()
-{
-    return HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect,
-                kKind, kNumberText, kAutoDate, kDisplayAndPrint});
-}
+using namespace text_record;
 
 using TextRecord = ObjectRecordTest;
 
