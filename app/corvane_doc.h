@@ -155,6 +155,14 @@ public:
     // Forgets the text of the last text-only copy.
     void ClearTextOnlyClip() { m_textOnlyClip.reset(); }
 
+    // The record shown or printed: the number of the page being printed. It stays while the
+    // table data has no rows.
+    int GetCurrentRecord() const { return m_nCurrentRecord; }
+    void SetCurrentRecord(int record);
+    // On: the table object prints as it is shown; off: it pages through the marked rows.
+    bool IsTableObjectPrintedAsShown() const { return m_bTableObjectPrintedAsShown; }
+    void SetTableObjectPrintedAsShown(bool asShown) { m_bTableObjectPrintedAsShown = asShown; }
+
 protected:
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI* ui);
@@ -170,14 +178,6 @@ protected:
     void OnUpdateEditCopyTextOnly(CCmdUI* ui);
     void OnEditPasteTextOnly();
     void OnUpdateEditPasteTextOnly(CCmdUI* ui);
-
-    // The record shown or printed: the number of the page being printed. It stays while the
-    // table data has no rows.
-    int GetCurrentRecord() const { return m_nCurrentRecord; }
-    void SetCurrentRecord(int record);
-    // On: the table object prints as it is shown; off: it pages through the marked rows.
-    bool IsTableObjectPrintedAsShown() const { return m_bTableObjectPrintedAsShown; }
-    void SetTableObjectPrintedAsShown(bool asShown) { m_bTableObjectPrintedAsShown = asShown; }
 
 private:
     CCorvaneView* m_pFormView = nullptr;
