@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
-// The document named on the command line (arguments as QCoreApplication::arguments gives them,
-// the program first), or an empty string. Options ("-x", and the switches "/Embedding" and
-// "/Automation" that the desktop may pass) are skipped; any other argument is a file name, so an
-// absolute path is never taken for a switch.
-QString DocumentNameFromCommandLine(const QStringList& arguments);
+// What the command line asks of the start (arguments as QCoreApplication::arguments gives them,
+// the program first).
+struct CCommandLineInfo {
+    // The first argument that is no option; empty when there is none.
+    QString m_strFileName;
+    // "/Embedding" or "-Embedding": started to serve a document to another program.
+    bool m_bRunEmbedded = false;
+    // "/Automation" or "-Automation": started to be driven by another program.
+    bool m_bRunAutomated = false;
+};
+
+// Options ("-x", and the switches above with either lead character, in any letter case) are no
+// file names; any other argument is, so an absolute path is never taken for a switch.
+CCommandLineInfo ParseCommandLine(const QStringList& arguments);

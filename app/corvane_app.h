@@ -2,27 +2,59 @@
 
 #include "platform/win_app.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class CCorvaneDoc;
+class CLogo;
 class CMainFrame;
 
-// The application: starts with an empty document in the maximised main window and ends when the
-// window closes.
+// The application: shows the splash window while it starts, reads its settings, makes an empty
+// document in the maximised main window, opens the document named on the command line, and
+// writes its settings back when the main window has closed.
 class CCorvaneApp : public CWinApp {
 public:
-    CCorvaneApp();
+    // Read-only data (width maps, help) is found in or under `programFolder`.
+    explicit CCorvaneApp(const QString& programFolder = QCoreApplication::applicationDirPath());
     ~CCorvaneApp() override;
 
+    bool InitApplication() override;
     bool InitInstance() override;
+    int ExitInstance() override;
+    // Also keeps the path in the profile at once, when it is not there yet.
+    void AddToRecentFileList(const QString& path) override;
+
+    // The picture-file, rectangle-recognition and barcode code is part of the program, so the
+    // features built on it are always there.
+    static constexpr bool HasImageIO() { return true; }
+    static constexpr bool HasRecognition() { return true; }
+    static constexpr bool HasBarcodes() { return true; }
+
+    // How long the splash window stays before the main window comes; 0 shows the main window at once.
+    void SetSplashTime(std::chrono::milliseconds time) { m_splashTime = time; }
+    CLogo* GetSplash() const { return m_pSplash.get(); }
+    void CloseSplash();
+
+    // The date formats offered for text objects, filled once at start.
+    const QStringList& GetDateFormats() const { return m_dateFormats; }
+    void LoadDateFormats();
+    void CreateDataFolders();
+
+    // Opens the help file "MilteaPro3.chm" with the desktop's viewer; nothing when it is missing.
+    void WinHelp();
 
     CCorvaneDoc* GetDocument() const { return m_document.get(); }
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     // The document named on the command line, opened once the start is complete.
     const QString& GetStartFileName() const { return m_startFileName; }
+    // The current printer when the application was made; the end of the run makes it current again.
+    const QString& GetStartPrinterName() const { return m_startPrinterName; }
+
+    void OnOpenRecentFile(unsigned id);
 
     // The fixed texts ("FixWord" "History", the 5 newest kept) and the recent texts ("Init", the
     // 15 newest), each entry followed by a line feed in the registry. Loading replaces the list.
@@ -31,7 +63,21 @@ public:
     static void SaveFixWordHistory(const QStringList& texts);
     static void SaveFixWordInit(const QStringList& texts);
 
+    DECLARE_COMMAND_MAP()
+
 private:
+    // Shows the message of a missing map.
+    bool LoadWidthMaps();
+    // Shows the splash window for its time, painting it meanwhile; input waits until the start is done.
+    void WaitWithSplash();
+    void ShowMainWindow();
+    void EndTextEditing();
+
+    QString m_programFolder;
+    QString m_startPrinterName;
+    std::chrono::milliseconds m_splashTime{1000};
+    std::unique_ptr<CLogo> m_pSplash;
+    QStringList m_dateFormats;
     // The frame goes before the document: its views refer to it.
     std::unique_ptr<CCorvaneDoc> m_document;
     std::unique_ptr<CMainFrame> m_mainFrame;

@@ -21,6 +21,8 @@ CCorvaneDoc::CCorvaneDoc()
 
 CCorvaneDoc::~CCorvaneDoc()
 {
+    // The records go first, while the objects they hold can still reach this document.
+    ClearAll();
     m_state.objects.clear();
     CCorvaneApp::SaveFixWordHistory(Settings().fixedTexts);
     CCorvaneApp::SaveFixWordInit(Settings().recentTexts);
@@ -76,7 +78,8 @@ void CCorvaneDoc::RecalcFormulas(bool /*noRedraw*/)
 void CCorvaneDoc::ForgetObjectReferences()
 {
     ClearAll();
-    m_undoGroups.clear();
+    ClearUndoGroups();
+    ClearRedoGroups();
     if (m_pFormView) {
         m_pFormView->m_selection.clear();
         m_pFormView->m_guideSelection.clear();

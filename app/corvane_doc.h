@@ -10,9 +10,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
+struct AttributeSnapshot;
 class CArchive;
+class CCmdUI;
 class CCorvaneView;
 class CDrawObj;
 class CGuideLine;
@@ -27,6 +30,8 @@ using CUndoGroup = std::vector<CUndoHandler*>;
 // settings saved in its file. It is also an undo participant of its own, for the objects it
 // creates and deletes.
 class CCorvaneDoc : public CDocument, public CUndoHandler {
+    DECLARE_COMMAND_MAP()
+
 public:
     // Starts with the settings' defaults, as InitDocSettings gives them.
     CCorvaneDoc();
@@ -85,6 +90,8 @@ public:
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
 
+    // The most user objects (all but recognition ranges and the bulk-text grid) a form holds.
+    static constexpr int kMostUserObjects = 2000;
     // The placed objects; list order is drawing order, head first.
     const std::vector<std::unique_ptr<CDrawObj>>& GetObjects() const { return m_state.objects; }
     // Appends the object and numbers it when it is a text object. Refused (message 62044, the
@@ -98,6 +105,8 @@ public:
     // Every object but the recognition ranges and the bulk-text grid.
     int CountUserObjects() const;
     bool IsObjectNumberFree(int number) const;
+    // The first free number from the next object number up, which becomes the next number.
+    int NextFreeObjectNumber();
     // A text object made and discarded at once gives its number back.
     void GiveBackObjectNumber() { --m_state.nextObjectNumber; }
 
@@ -142,11 +151,50 @@ public:
     // The main window shows the table pane exactly while there is table data.
     void UpdateFrameMode();
 
-    // Records one user action, newest first; the oldest of more than 30 actions is forgotten.
+    // Appends the object at the tail of the list as it is: no limit and no numbering apply.
+    CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);
+    // A bulk-text grid is on the form.
+    bool HasTempTextsObject() const;
+    // Rewrites the references to object number `from` in every text object's expression.
+    void RenumberReferences(int from, int to);
+
+    // Undo and redo groups, newest first: one per user action, naming each participant once for
+    // every step it recorded for that action. Undo and redo groups together are at most 30.
+    //
+    // Records one user action; the redo groups are forgotten, and the oldest of more than 30
+    // groups is dropped together with the oldest undo step of every participant it names.
     void PushUndoGroup(CUndoGroup group);
     const std::deque<CUndoGroup>& GetUndoGroups() const { return m_undoGroups; }
-    // The document's own records: the objects a creation made.
+    const std::deque<CUndoGroup>& GetRedoGroups() const { return m_redoGroups; }
+    // Forget every group without touching any participant's steps.
+    void ClearUndoGroups() { m_undoGroups.clear(); }
+    void ClearRedoGroups() { m_redoGroups.clear(); }
+
+    // The document's own records (kinds in app/document_undo_records.h). Objects created (4,
+    // `data` an ObjectListUndoPayload naming them) and pasted (9, the selection); deleted (5, the
+    // selection; 21, `data` an ObjectListUndoPayload naming them): recording a deletion takes the
+    // objects out of the selection and the document, and the record holds them; attributes
+    // changed (20, `data` the AttributeSnapshot taken before the change). Kinds 5, 9 and 20
+    // record nothing while nothing is selected.
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
+    void Undo() override;
+    void Redo() override;
+    // The records of the selected objects, for an attribute dialog to record as kind 20.
+    std::unique_ptr<AttributeSnapshot> SnapshotSelection();
+    // Takes the object out of a record of kind 4, 5, 9, 20 or 21 (destroying it when the record
+    // holds it): -1 when the record does not name it, 1 when the record names nothing now, else 0.
+    int RemoveObjectFromRecord(CUndoStep& record, const CDrawObj* object);
+    // Takes an object that is about to be destroyed out of the whole history: its entries in the
+    // groups with its steps, and its place in every document record (records left empty go with
+    // their group entries).
+    void PurgeObjectFromUndo(CDrawObj* object);
+    // Takes the group entry that pairs with the document's record out of the groups of that side.
+    void RemoveRecordFromGroups(const CUndoStep* record, bool undoSide);
+
+    // The selected objects leave the document as one undoable deletion.
+    void DeleteSelectedObjects();
+    // Forgets the text of the last text-only copy.
+    void ClearTextOnlyClip() { m_textOnlyClip.reset(); }
 
     // The record shown or printed: the number of the page being printed. It stays while the
     // table data has no rows.
@@ -155,6 +203,22 @@ public:
     // On: the table object prints as it is shown; off: it pages through the marked rows.
     bool IsTableObjectPrintedAsShown() const { return Settings().printTableAsShown; }
     void SetTableObjectPrintedAsShown(bool asShown) { Settings().printTableAsShown = asShown; }
+
+protected:
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI* ui);
+    void OnEditRedo();
+    void OnUpdateEditRedo(CCmdUI* ui);
+    void OnEditCopy();
+    void OnEditCut();
+    // Copy and Cut.
+    void OnUpdateEditCopy(CCmdUI* ui);
+    void OnEditPaste();
+    void OnUpdateEditPaste(CCmdUI* ui);
+    void OnEditCopyTextOnly();
+    void OnUpdateEditCopyTextOnly(CCmdUI* ui);
+    void OnEditPasteTextOnly();
+    void OnUpdateEditPasteTextOnly(CCmdUI* ui);
 
 private:
     // Everything reading a file replaces.
@@ -191,4 +255,19 @@ private:
     bool m_bModified = false;
     std::deque<CUndoGroup> m_undoGroups;
     OldLayoutFiles m_oldLayoutFiles;
+    std::deque<CUndoGroup> m_redoGroups;
+    // What the last text-only copy took from its text object.
+    struct TextOnlyClip {
+        QString text;
+        QString expression;
+    };
+    std::optional<TextOnlyClip> m_textOnlyClip;
+
+    // Replays the newest group of `from` on each participant it names and moves it to the head
+    // of `to`, which is then trimmed with `dropOldest`.
+    void ReplayGroup(std::deque<CUndoGroup>& from, std::deque<CUndoGroup>& to, void (CUndoHandler::*replay)(),
+                     void (CUndoHandler::*dropOldest)());
+    // Replays the document's newest record of one side and moves it to the other.
+    void ReplayRecord(bool undo);
+    void PurgeFromRecords(const CDrawObj* object, bool undoSide);
 };

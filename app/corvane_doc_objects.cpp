@@ -3,13 +3,11 @@
 #include "app/owned_list.h"
 #include "objects/draw_obj.h"
 #include "platform/message_box.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kMostUserObjects = 2000;
-constexpr unsigned IDS_TOO_MANY_OBJECTS = 62044;
 
 auto IsOfKind(int kind)
 {
@@ -24,16 +22,25 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
         AfxMessageBox(IDS_TOO_MANY_OBJECTS);
         return nullptr;
     }
-    CDrawObj* added = object.get();
-    added->m_pDocument = this;
-    m_state.objects.push_back(std::move(object));
-    if (added->m_nKind == DrawObjKind::Text) {
-        // The counter stays on the number it gave, so the next search starts there.
-        while (!IsObjectNumberFree(m_state.nextObjectNumber)) ++m_state.nextObjectNumber;
-        added->m_nNumber = m_state.nextObjectNumber;
-    }
-    SetModifiedFlag(true);
+    CDrawObj* added = AppendObject(std::move(object));
+    if (added->m_nKind == DrawObjKind::Text) added->m_nNumber = NextFreeObjectNumber();
     return added;
+}
+
+int CCorvaneDoc::NextFreeObjectNumber()
+{
+    // The counter stays on the number it gives, so the next search starts there.
+    while (!IsObjectNumberFree(m_state.nextObjectNumber)) ++m_state.nextObjectNumber;
+    return m_state.nextObjectNumber;
+}
+
+CDrawObj* CCorvaneDoc::AppendObject(std::unique_ptr<CDrawObj> object)
+{
+    CDrawObj* appended = object.get();
+    appended->m_pDocument = this;
+    m_state.objects.push_back(std::move(object));
+    SetModifiedFlag(true);
+    return appended;
 }
 
 std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
@@ -57,8 +64,12 @@ int CCorvaneDoc::CountRecognitionObjects() const
 
 int CCorvaneDoc::CountUserObjects() const
 {
-    const bool hasTempTexts = std::any_of(m_state.objects.begin(), m_state.objects.end(), IsOfKind(DrawObjKind::TempTexts));
-    return static_cast<int>(m_state.objects.size()) - CountRecognitionObjects() - (hasTempTexts ? 1 : 0);
+    return static_cast<int>(m_state.objects.size()) - CountRecognitionObjects() - (HasTempTextsObject() ? 1 : 0);
+}
+
+bool CCorvaneDoc::HasTempTextsObject() const
+{
+    return std::any_of(m_state.objects.begin(), m_state.objects.end(), IsOfKind(DrawObjKind::TempTexts));
 }
 
 bool CCorvaneDoc::IsObjectNumberFree(int number) const

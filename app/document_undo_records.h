@@ -4,6 +4,10 @@
 
 #include "objects/undo_step.h"
 
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CDrawObj;
@@ -11,10 +15,48 @@ class CDrawObj;
 // Action kinds (and step types) of the document's records.
 namespace DocUndoAction {
 constexpr int ObjectsCreated = 4;
+constexpr int ObjectsDeleted = 5;
+constexpr int ObjectsPasted = 9;
+constexpr int AttributesChanged = 20;
+constexpr int ObjectsOutsideImageDeleted = 21;
 } // namespace DocUndoAction
 
-// The objects an action concerned. While they are in the document, the document owns them.
-struct ObjectListUndoPayload : CUndoPayload {
-    explicit ObjectListUndoPayload(std::vector<CDrawObj*> list) : objects(std::move(list)) {}
-    std::vector<CDrawObj*> objects;
+// The objects an action created, pasted or deleted, in order. While an object is in the
+// document's object list the document owns it; while it is out of it (a deleted object until its
+// deletion is undone, a created or pasted one once its creation is undone) the record holds it
+// and destroys it with itself.
+class ObjectListUndoPayload : public CUndoPayload {
+public:
+    explicit ObjectListUndoPayload(const std::vector<CDrawObj*>& objects);
+    ~ObjectListUndoPayload() override;
+
+    std::vector<CDrawObj*> Objects() const;
+    bool IsEmpty() const { return m_entries.empty(); }
+    // Holds each listed object that `take` hands over as it takes it out of the document.
+    void HoldEach(const std::function<std::unique_ptr<CDrawObj>(CDrawObj*)>& take);
+    // Hands back the objects held, in list order; the list still names them.
+    std::vector<std::unique_ptr<CDrawObj>> ReleaseHeld();
+    // Takes the object off the list, destroying it when the record holds it; false when the list
+    // does not name it.
+    bool Remove(const CDrawObj* object);
+
+private:
+    struct Entry {
+        CDrawObj* object;
+        std::unique_ptr<CDrawObj> held;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// The state of objects before an attribute dialog changed them: each object with the record its
+// Serialize wrote, in the order of the selection when the snapshot was taken.
+struct AttributeSnapshot : CUndoPayload {
+    struct Saved {
+        CDrawObj* object;
+        QByteArray record;
+    };
+    std::vector<Saved> saved;
+
+    // Takes the object's saved record out; false when the snapshot does not hold one.
+    bool Remove(const CDrawObj* object);
 };

@@ -71,10 +71,10 @@ bool LoadWidthMapFiles(const QString& ftohPath, const QString& htofPath, unsigne
     return true;
 }
 
-bool LoadWidthMaps(unsigned* failureMessage)
+bool LoadWidthMaps(const QString& programFolder, unsigned* failureMessage)
 {
-    return LoadWidthMapFiles(FindDataFile(QStringLiteral("FtoH.map")),
-                             FindDataFile(QStringLiteral("HtoF.map")), failureMessage);
+    return LoadWidthMapFiles(FindDataFileIn(programFolder, QStringLiteral("FtoH.map")),
+                             FindDataFileIn(programFolder, QStringLiteral("HtoF.map")), failureMessage);
 }
 
 QString NormalizeCharWidth(const QString& text)

@@ -11,10 +11,10 @@
 inline constexpr unsigned kMsgFtoHMapMissing = 62032;
 inline constexpr unsigned kMsgHtoFMapMissing = 62031;
 
-// Loads both maps from the program's data folder (see FindDataFile). On failure returns false
-// and, when asked, names the message of the map that could not be opened; the entries of a map
-// loaded before stay.
-bool LoadWidthMaps(unsigned* failureMessage = nullptr);
+// Loads both maps from the data folder of the program standing in `programFolder` (see
+// FindDataFileIn). On failure returns false and, when asked, names the message of the map that
+// could not be opened; the entries of a map loaded before stay.
+bool LoadWidthMaps(const QString& programFolder, unsigned* failureMessage = nullptr);
 
 // The same from the given files.
 bool LoadWidthMapFiles(const QString& ftohPath, const QString& htofPath,

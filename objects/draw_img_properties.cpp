@@ -1,7 +1,7 @@
 #include "objects/draw_img.h"
 
 #include "app/corvane_doc.h"
-#include "app/image_object_file_choice.h"
+#include "app/dialog_folders.h"
 #include "dialogs/image_obj_file_dialog.h"
 #include "objects/new_object.h"
 #include "platform/message_box.h"
@@ -23,7 +23,7 @@ void CBDrawImg::OnEditProperties()
 {
     CImageObjFileDialog dialog(true, 0, QString(), QStringLiteral("BMP Files"), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER,
                                kImageFileFilter, nullptr);
-    ImageObjectFileChoice& remembered = RememberedImageObjectFile();
+    FileDialogChoice& remembered = RememberedDialogFolders().imageObject;
     dialog.m_ofn.initialDir = remembered.folder;
     dialog.m_ofn.filterIndex = remembered.filterIndex;
     dialog.m_ofn.title = QStringLiteral("画像");

@@ -1,5 +1,7 @@
 #include "objects/undo_handler.h"
 
+#include "app/owned_list.h"
+
 CUndoHandler::~CUndoHandler()
 {
     // Only the base's release runs from here; participants whose steps hold more than their
@@ -21,6 +23,11 @@ std::unique_ptr<CUndoStep> CUndoHandler::TakeTail(StepList& steps)
     std::unique_ptr<CUndoStep> step = std::move(steps.back());
     steps.pop_back();
     return step;
+}
+
+std::unique_ptr<CUndoStep> CUndoHandler::TakeStep(const CUndoStep* step, bool undoSide)
+{
+    return TakeOwned(undoSide ? m_undoSteps : m_redoSteps, step);
 }
 
 void CUndoHandler::ReleaseAll(StepList& steps, bool undoSide)

@@ -54,15 +54,20 @@ public:
     void PopRedoStep();
 
 protected:
+    using StepList = std::deque<std::unique_ptr<CUndoStep>>;
+
     void SetPendingStep(std::unique_ptr<CUndoStep> step);
     void PushUndoStep(std::unique_ptr<CUndoStep> step) { m_undoSteps.push_front(std::move(step)); }
     void PushRedoStep(std::unique_ptr<CUndoStep> step) { m_redoSteps.push_front(std::move(step)); }
     // Take the newest step off a list; null when it is empty.
     std::unique_ptr<CUndoStep> TakeNewestUndoStep() { return TakeHead(m_undoSteps); }
     std::unique_ptr<CUndoStep> TakeNewestRedoStep() { return TakeHead(m_redoSteps); }
+    // The steps of one list, newest first: the undo list for `undoSide`, else the redo list.
+    const StepList& Steps(bool undoSide) const { return undoSide ? m_undoSteps : m_redoSteps; }
+    // Takes the step off that list; null when the list does not hold it.
+    std::unique_ptr<CUndoStep> TakeStep(const CUndoStep* step, bool undoSide);
 
 private:
-    using StepList = std::deque<std::unique_ptr<CUndoStep>>;
     static std::unique_ptr<CUndoStep> TakeHead(StepList& steps);
     static std::unique_ptr<CUndoStep> TakeTail(StepList& steps);
     void ReleaseAll(StepList& steps, bool undoSide);

@@ -21,6 +21,8 @@ public:
     // Whether a handler called Enable; a command whose handler did not is enabled by whether
     // anything carries it out.
     bool EnableChanged() const { return m_enableChanged; }
+    // The menu item and toolbar button the state goes to; null while a command is only tested.
+    QAction* GetAction() const { return m_action; }
 
     const unsigned m_nID;
 

@@ -1,13 +1,7 @@
 #include "platform/data_files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-QString FindDataFile(const QString& name)
-{
-    return FindDataFileIn(QCoreApplication::applicationDirPath(), name);
-}
 
 QString FindDataFileIn(const QString& programFolder, const QString& name)
 {

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-// The full path of the named data file, or an empty string when neither place has it.
-QString FindDataFile(const QString& name);
-
-// The same for a program standing in `programFolder`.
+// The full path of the named data file of a program standing in `programFolder`, or an empty
+// string when neither place has it.
 QString FindDataFileIn(const QString& programFolder, const QString& name);

@@ -10,6 +10,11 @@ enum : unsigned {
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
     ID_FILE_MRU_FILE1 = 57616,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
     ID_VIEW_TOOLBAR = 59392,
@@ -21,4 +26,6 @@ enum : unsigned {
     ID_INDICATOR_NUM = 59138,
     ID_INDICATOR_SCRL = 59139,
     ID_INDICATOR_KANA = 59142,
+    // The framework's report of data an archive cannot read.
+    AFX_IDP_ARCH_GENERIC = 61857,
 };

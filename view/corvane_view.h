@@ -80,6 +80,11 @@ public:
     int GetTextDblClickMode() const { return m_nTextDblClickMode; }
     int m_nTextDblClickMode;
 
+    // The document point of the last left press in the form; (0, 0) when there is none, and a
+    // paste then keeps the copied positions.
+    CPoint GetLastPoint() const { return m_ptLast; }
+    void SetLastPoint(CPoint point) { m_ptLast = point; }
+
     // What the drag in progress does, by which the mouse tools choose the undo action.
     int m_nDragKind = 0;
 
@@ -147,6 +152,7 @@ private:
 
     CPoint m_ptScroll;
     CSize m_sizeTotal;
+    CPoint m_ptLast;
     bool m_bNewMoveGroup = true;
     bool m_bGuideDragged = false;
     bool m_bCapture = false;

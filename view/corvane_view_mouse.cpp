@@ -33,6 +33,9 @@ void CCorvaneView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !GetDocument()->HasImage()) return QWidget::mousePressEvent(event);
     m_bNewMoveGroup = true;
+    CPoint docPoint = ClientPoint(*event);
+    ClientToDoc(docPoint);
+    m_ptLast = docPoint;
     if (CObjTool::GetCurrentToolId() != ToolId::Selection && IsEditingText()) EndTextEdit();
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonDown(this, KeyFlags(event->modifiers()), ClientPoint(*event), true);
 }

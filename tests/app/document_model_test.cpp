@@ -5,6 +5,7 @@
 #include "objects/guide_line.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/standard_ids.h"
 #include "table/table.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
@@ -165,6 +166,9 @@ TEST_F(DocumentModelTest, DeleteContentsEmptiesTheDocumentAndKeepsItsSettings)
     form.view().Select(text, false);
     form.view().SelectGuide(guide, false);
     doc.PushUndoGroup({&doc});
+    doc.PushUndoGroup({&doc});
+    doc.OnCmdMsg(ID_EDIT_UNDO, CmdAction::Execute, nullptr);
+    ASSERT_EQ(doc.GetRedoGroups().size(), 1u);
     doc.SetSnapToGrid(true);
 
     doc.DeleteContents();
@@ -173,6 +177,7 @@ TEST_F(DocumentModelTest, DeleteContentsEmptiesTheDocumentAndKeepsItsSettings)
     EXPECT_TRUE(doc.GetObjects().empty());
     EXPECT_TRUE(doc.GetGuides().empty());
     EXPECT_TRUE(doc.GetUndoGroups().empty());
+    EXPECT_TRUE(doc.GetRedoGroups().empty());
     // The view names no object that has gone.
     EXPECT_TRUE(form.view().m_selection.empty());
     EXPECT_TRUE(form.view().m_guideSelection.empty());

@@ -66,7 +66,7 @@ TEST_F(CreateTool, ATextObjectIsRecordedAsOneCreationOfTheDocument)
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->GetType(), DocUndoAction::ObjectsCreated);
     ASSERT_NE(step->GetDataAs<ObjectListUndoPayload>(), nullptr);
-    EXPECT_EQ(step->GetDataAs<ObjectListUndoPayload>()->objects, std::vector<CDrawObj*>{created});
+    EXPECT_EQ(step->GetDataAs<ObjectListUndoPayload>()->Objects(), std::vector<CDrawObj*>{created});
     EXPECT_TRUE(created->m_bFixed);
     EXPECT_EQ(created->m_nNumber, 1);
 }

@@ -1,5 +1,5 @@
+#include "app/dialog_folders.h"
 #include "app/document_undo_records.h"
-#include "app/image_object_file_choice.h"
 #include "dialogs/image_obj_file_dialog.h"
 #include "objects/draw_img.h"
 #include "objects/obj_tool.h"
@@ -47,7 +47,7 @@ class ImageObjectProperties : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RememberedImageObjectFile() = {};
+        RememberedDialogFolders().imageObject = {};
         ASSERT_TRUE(folder.isValid());
         bmpPath = Write(QStringLiteral("form.bmp"), kBmpFile);
         brokenPath = Write(QStringLiteral("broken.bmp"), "not a picture");
@@ -151,8 +151,8 @@ TEST_F(ImageObjectProperties, ConfirmingTheFirstChoiceTakesThePictureAndMakesOne
     EXPECT_EQ(form.doc.PeekUndoStep()->GetUndoText(), QStringLiteral("元に戻す-オブジェクト作成\tCtrl+Z"));
 
     // The folder and the filter are remembered for the next choice.
-    EXPECT_EQ(RememberedImageObjectFile().folder, folder.path() + u'/');
-    EXPECT_EQ(RememberedImageObjectFile().filterIndex, 3);
+    EXPECT_EQ(RememberedDialogFolders().imageObject.folder, folder.path() + u'/');
+    EXPECT_EQ(RememberedDialogFolders().imageObject.filterIndex, 3);
 
     // A second choice for the object replaces the picture and records nothing; the dialog opens
     // where the last choice was made and shows the object's own settings.

@@ -1,0 +1,25 @@
+#include "app/corvane_doc.h"
+
+#include "platform/standard_ids.h"
+#include "res/command_ids.h"
+
+const CommandMap& CCorvaneDoc::ClassCommandMap()
+{
+    static const CommandMap map(&CDocument::ClassCommandMap(), {
+        cmd::Command(ID_EDIT_UNDO, &CCorvaneDoc::OnEditUndo),
+        cmd::Update(ID_EDIT_UNDO, &CCorvaneDoc::OnUpdateEditUndo),
+        cmd::Command(ID_EDIT_REDO, &CCorvaneDoc::OnEditRedo),
+        cmd::Update(ID_EDIT_REDO, &CCorvaneDoc::OnUpdateEditRedo),
+        cmd::Command(ID_EDIT_COPY, &CCorvaneDoc::OnEditCopy),
+        cmd::Update(ID_EDIT_COPY, &CCorvaneDoc::OnUpdateEditCopy),
+        cmd::Command(ID_EDIT_CUT, &CCorvaneDoc::OnEditCut),
+        cmd::Update(ID_EDIT_CUT, &CCorvaneDoc::OnUpdateEditCopy),
+        cmd::Command(ID_EDIT_PASTE, &CCorvaneDoc::OnEditPaste),
+        cmd::Update(ID_EDIT_PASTE, &CCorvaneDoc::OnUpdateEditPaste),
+        cmd::Command(ID_EDIT_COPY_TEXT_ONLY, &CCorvaneDoc::OnEditCopyTextOnly),
+        cmd::Update(ID_EDIT_COPY_TEXT_ONLY, &CCorvaneDoc::OnUpdateEditCopyTextOnly),
+        cmd::Command(ID_EDIT_PASTE_TEXT_ONLY, &CCorvaneDoc::OnEditPasteTextOnly),
+        cmd::Update(ID_EDIT_PASTE_TEXT_ONLY, &CCorvaneDoc::OnUpdateEditPasteTextOnly),
+    });
+    return map;
+}
