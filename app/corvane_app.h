@@ -56,6 +56,13 @@ public:
 
     void OnOpenRecentFile(unsigned id);
 
+    // The fixed texts ("FixWord" "History", the 5 newest kept) and the recent texts ("Init", the
+    // 15 newest), each entry followed by a line feed in the registry. Loading replaces the list.
+    static void LoadFixWordHistory(QStringList& texts);
+    static void LoadFixWordInit(QStringList& texts);
+    static void SaveFixWordHistory(const QStringList& texts);
+    static void SaveFixWordInit(const QStringList& texts);
+
     DECLARE_COMMAND_MAP()
 
 private:

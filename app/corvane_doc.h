@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/document_settings.h"
+#include "app/old_layout.h"
 #include "objects/undo_handler.h"
 #include "platform/document.h"
 #include "platform/geometry.h"
@@ -12,6 +14,7 @@
 #include <vector>
 
 struct AttributeSnapshot;
+class CArchive;
 class CCmdUI;
 class CCorvaneView;
 class CDrawObj;
@@ -23,13 +26,16 @@ class CTableView;
 // The participants that recorded a step for one user action, in the order they recorded it.
 using CUndoGroup = std::vector<CUndoHandler*>;
 
-// The document: objects, background image, table data and guides over one form. It is also an
-// undo participant of its own, for the objects it creates and deletes.
+// The document: objects, background image, table data and guides over one form, with the
+// settings saved in its file. It is also an undo participant of its own, for the objects it
+// creates and deletes.
 class CCorvaneDoc : public CDocument, public CUndoHandler {
     DECLARE_COMMAND_MAP()
 
 public:
+    // Starts with the settings' defaults, as InitDocSettings gives them.
     CCorvaneDoc();
+    // Writes the fixed and recent texts and the print correction back to the registry.
     ~CCorvaneDoc() override;
 
     // The form view stores itself here when it is made.
@@ -37,7 +43,7 @@ public:
     void SetFormView(CCorvaneView* view) { m_pFormView = view; }
 
     // The background image, owned by the document; null when there is none.
-    CImage* GetImage() const { return m_pImage.get(); }
+    CImage* GetImage() const { return m_state.image.get(); }
     void SetImage(std::unique_ptr<CImage> image);
     bool HasImage() const;
     // The background image's size in pixels; (0, 0) without one.
@@ -48,13 +54,24 @@ public:
     CTableView* GetTableView() const { return m_pTableView; }
     void SetTableView(CTableView* view) { m_pTableView = view; }
 
-    CTable* GetTable() const { return m_pTable.get(); }
+    CTable* GetTable() const { return m_state.table.get(); }
     void SetTable(std::unique_ptr<CTable> table);
     bool IsEmpty() const { return !HasImage() && !GetTable(); }
 
     // The version of the document being read; 3.0 at all other times.
     double GetFileVersion() const { return m_dFileVersion; }
     void SetFileVersion(double version) { m_dFileVersion = version; }
+    // The version of the file the document came from; 3.0 for new and saved documents. Only a
+    // document of the current version may be saved over its file.
+    double GetLoadedVersion() const { return m_state.loadedVersion; }
+    void SetLoadedVersion(double version) { m_state.loadedVersion = version; }
+    bool IsLoadedVersionCurrent() const;
+
+    // Every setting back to its default, the print correction and the fixed and recent texts
+    // read again from the registry.
+    void InitDocSettings();
+    DocumentSettings& Settings() { return m_state.settings; }
+    const DocumentSettings& Settings() const { return m_state.settings; }
 
     // Half the side of a selection handle, in client pixels.
     int GetHandleSize() const { return m_nHandleSize; }
@@ -64,7 +81,8 @@ public:
     bool IsModified() const { return m_bModified; }
 
     // Linked text objects show the letters of their column.
-    bool m_bShowFieldInfo = false;
+    bool IsFieldInfoShown() const { return Settings().showFieldInfo; }
+    void SetFieldInfoShown(bool shown) { Settings().showFieldInfo = shown; }
     // The spreadsheet letters of table column `column` (1-based): "A" .. "IV"; empty for any
     // other column.
     static QString GetColumnName(int column);
@@ -75,7 +93,7 @@ public:
     // The most user objects (all but recognition ranges and the bulk-text grid) a form holds.
     static constexpr int kMostUserObjects = 2000;
     // The placed objects; list order is drawing order, head first.
-    const std::vector<std::unique_ptr<CDrawObj>>& GetObjects() const { return m_objects; }
+    const std::vector<std::unique_ptr<CDrawObj>>& GetObjects() const { return m_state.objects; }
     // Appends the object and numbers it when it is a text object. Refused (message 62044, the
     // object destroyed, null returned) once the document holds the most objects it may.
     CDrawObj* AddObject(std::unique_ptr<CDrawObj> object);
@@ -83,15 +101,17 @@ public:
     std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
     // The first object from the head of the list under the document point, or null.
     CDrawObj* ObjectAt(CPoint point) const;
+    int CountRecognitionObjects() const;
+    // Every object but the recognition ranges and the bulk-text grid.
     int CountUserObjects() const;
     bool IsObjectNumberFree(int number) const;
     // The first free number from the next object number up, which becomes the next number.
     int NextFreeObjectNumber();
     // A text object made and discarded at once gives its number back.
-    void GiveBackObjectNumber() { --m_nNextObjectNumber; }
+    void GiveBackObjectNumber() { --m_state.nextObjectNumber; }
 
     // The guide lines, in creation order.
-    const std::vector<std::unique_ptr<CGuideLine>>& GetGuides() const { return m_guides; }
+    const std::vector<std::unique_ptr<CGuideLine>>& GetGuides() const { return m_state.guides; }
     // A new guide at the position (document units), appended to the guide list.
     CGuideLine* AddGuide(double position, int orientation);
     // Takes the guide out of the list and hands it back; null when it is not in it.
@@ -99,16 +119,37 @@ public:
     // The first guide whose strip meets the 2 x 2 rectangle around the document point, or null.
     CGuideLine* GuideAt(CPoint point) const;
 
-    bool IsGuideShown() const { return m_bGuidesShown; }
-    void SetGuideShown(bool shown) { m_bGuidesShown = shown; }
-    bool AreGuidesLocked() const { return m_bGuidesLocked; }
-    void SetGuidesLocked(bool locked) { m_bGuidesLocked = locked; }
-    bool IsRulerShown() const { return m_bRulersShown; }
-    void SetRulerShown(bool shown) { m_bRulersShown = shown; }
-    bool IsSnapToGrid() const { return m_bSnapToGrid; }
-    void SetSnapToGrid(bool snap) { m_bSnapToGrid = snap; }
-    bool IsSnapToGuides() const { return m_bSnapToGuides; }
-    void SetSnapToGuides(bool snap) { m_bSnapToGuides = snap; }
+    bool IsGuideShown() const { return Settings().guides.guidesShown; }
+    void SetGuideShown(bool shown) { Settings().guides.guidesShown = shown; }
+    bool AreGuidesLocked() const { return Settings().guides.guidesLocked; }
+    void SetGuidesLocked(bool locked) { Settings().guides.guidesLocked = locked; }
+    bool IsRulerShown() const { return Settings().guides.rulersShown; }
+    void SetRulerShown(bool shown) { Settings().guides.rulersShown = shown; }
+    bool IsSnapToGrid() const { return Settings().guides.snapToGrid; }
+    void SetSnapToGrid(bool snap) { Settings().guides.snapToGrid = snap; }
+    bool IsSnapToGuides() const { return Settings().guides.snapToGuides; }
+    void SetSnapToGuides(bool snap) { Settings().guides.snapToGuides = snap; }
+    int GetSnapDirection() const { return Settings().guides.snapDirection; }
+    void SetSnapDirection(int direction) { Settings().guides.snapDirection = direction; }
+    int GetUnit() const { return Settings().guides.unit; }
+
+    // The background image and table data that the oldest layouts name outside the file, loaded
+    // before such a file is read. Reading a file takes them over or drops them.
+    OldLayoutFiles& GetOldLayoutFiles() { return m_oldLayoutFiles; }
+
+    // Storing writes the current layout. Loading reads every layout into a fresh state: only a
+    // whole, valid file replaces the document's contents (as DeleteContents would empty them,
+    // so an open need not empty the document first) and settings, and then sets the form view's
+    // zoom and the current printer; on CArchiveException or CUserException (a background image
+    // without picture, message 61668) the document stays as it was. Storing throws
+    // CUserException after message 61667 when the background image could not be written.
+    void Serialize(CArchive& ar);
+
+    // Empties the document before a new or opened one: undo and redo records, background image,
+    // table data, objects and guides. The settings stay.
+    void DeleteContents();
+    // The main window shows the table pane exactly while there is table data.
+    void UpdateFrameMode();
 
     // Appends the object at the tail of the list as it is: no limit and no numbering apply.
     CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);
@@ -157,11 +198,11 @@ public:
 
     // The record shown or printed: the number of the page being printed. It stays while the
     // table data has no rows.
-    int GetCurrentRecord() const { return m_nCurrentRecord; }
+    int GetCurrentRecord() const { return Settings().currentRecord; }
     void SetCurrentRecord(int record);
     // On: the table object prints as it is shown; off: it pages through the marked rows.
-    bool IsTableObjectPrintedAsShown() const { return m_bTableObjectPrintedAsShown; }
-    void SetTableObjectPrintedAsShown(bool asShown) { m_bTableObjectPrintedAsShown = asShown; }
+    bool IsTableObjectPrintedAsShown() const { return Settings().printTableAsShown; }
+    void SetTableObjectPrintedAsShown(bool asShown) { Settings().printTableAsShown = asShown; }
 
 protected:
     void OnEditUndo();
@@ -180,24 +221,40 @@ protected:
     void OnUpdateEditPasteTextOnly(CCmdUI* ui);
 
 private:
+    // Everything reading a file replaces.
+    struct State {
+        State();
+        State(State&&) noexcept;
+        State& operator=(State&&) noexcept;
+        ~State();
+
+        std::unique_ptr<CImage> image;
+        std::unique_ptr<CTable> table;
+        std::vector<std::unique_ptr<CDrawObj>> objects;
+        std::vector<std::unique_ptr<CGuideLine>> guides;
+        int nextObjectNumber = 0;
+        DocumentSettings settings;
+        double loadedVersion = 3.0;
+    };
+
+    struct LoadedOutside;
+    void Store(CArchive& ar);
+    void Load(CArchive& ar);
+    // Read into m_state.
+    void ReadFile(CArchive& ar, LoadedOutside& outside, OldLayoutFiles& oldFiles);
+    void ReadCurrentLayout(CArchive& ar, LoadedOutside& outside);
+    void ReadOldLayout(CArchive& ar, const OldLayoutHeader& header, LoadedOutside& outside, OldLayoutFiles& oldFiles);
+    // The undo and redo records and the form view's selections, which name objects and guides.
+    void ForgetObjectReferences();
+
     CCorvaneView* m_pFormView = nullptr;
     CTableView* m_pTableView = nullptr;
-    std::unique_ptr<CImage> m_pImage;
-    std::unique_ptr<CTable> m_pTable;
+    State m_state;
     double m_dFileVersion = 3.0;
     int m_nHandleSize = 3;
-    int m_nCurrentRecord = 0;
-    bool m_bTableObjectPrintedAsShown = true;
     bool m_bModified = false;
-    std::vector<std::unique_ptr<CDrawObj>> m_objects;
-    int m_nNextObjectNumber = 0;
-    std::vector<std::unique_ptr<CGuideLine>> m_guides;
-    bool m_bGuidesShown = false;
-    bool m_bGuidesLocked = false;
-    bool m_bRulersShown = false;
-    bool m_bSnapToGrid = false;
-    bool m_bSnapToGuides = false;
     std::deque<CUndoGroup> m_undoGroups;
+    OldLayoutFiles m_oldLayoutFiles;
     std::deque<CUndoGroup> m_redoGroups;
     // What the last text-only copy took from its text object.
     struct TextOnlyClip {

@@ -7,13 +7,13 @@
 
 CGuideLine* CCorvaneDoc::AddGuide(double position, int orientation)
 {
-    m_guides.push_back(std::make_unique<CGuideLine>(orientation, position, this));
-    return m_guides.back().get();
+    m_state.guides.push_back(std::make_unique<CGuideLine>(orientation, position, this));
+    return m_state.guides.back().get();
 }
 
 std::unique_ptr<CGuideLine> CCorvaneDoc::RemoveGuide(CGuideLine* guide)
 {
-    std::unique_ptr<CGuideLine> removed = TakeOwned(m_guides, guide);
+    std::unique_ptr<CGuideLine> removed = TakeOwned(m_state.guides, guide);
     SetModifiedFlag(true);
     return removed;
 }
@@ -21,6 +21,6 @@ std::unique_ptr<CGuideLine> CCorvaneDoc::RemoveGuide(CGuideLine* guide)
 CGuideLine* CCorvaneDoc::GuideAt(CPoint point) const
 {
     const CRect around(point.x - 1, point.y - 1, point.x + 1, point.y + 1);
-    const auto found = std::find_if(m_guides.begin(), m_guides.end(), [&around](const auto& guide) { return guide->Intersects(around); });
-    return found == m_guides.end() ? nullptr : found->get();
+    const auto found = std::find_if(m_state.guides.begin(), m_state.guides.end(), [&around](const auto& guide) { return guide->Intersects(around); });
+    return found == m_state.guides.end() ? nullptr : found->get();
 }

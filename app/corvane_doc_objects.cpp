@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+namespace {
+
+auto IsOfKind(int kind)
+{
+    return [kind](const std::unique_ptr<CDrawObj>& object) { return object->m_nKind == kind; };
+}
+
+} // namespace
+
 CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
 {
     if (CountUserObjects() >= kMostUserObjects) {
@@ -21,22 +30,22 @@ CDrawObj* CCorvaneDoc::AddObject(std::unique_ptr<CDrawObj> object)
 int CCorvaneDoc::NextFreeObjectNumber()
 {
     // The counter stays on the number it gives, so the next search starts there.
-    while (!IsObjectNumberFree(m_nNextObjectNumber)) ++m_nNextObjectNumber;
-    return m_nNextObjectNumber;
+    while (!IsObjectNumberFree(m_state.nextObjectNumber)) ++m_state.nextObjectNumber;
+    return m_state.nextObjectNumber;
 }
 
 CDrawObj* CCorvaneDoc::AppendObject(std::unique_ptr<CDrawObj> object)
 {
     CDrawObj* appended = object.get();
     appended->m_pDocument = this;
-    m_objects.push_back(std::move(object));
+    m_state.objects.push_back(std::move(object));
     SetModifiedFlag(true);
     return appended;
 }
 
 std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
 {
-    std::unique_ptr<CDrawObj> removed = TakeOwned(m_objects, object);
+    std::unique_ptr<CDrawObj> removed = TakeOwned(m_state.objects, object);
     SetModifiedFlag(true);
     return removed;
 }
@@ -44,26 +53,29 @@ std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
 CDrawObj* CCorvaneDoc::ObjectAt(CPoint point) const
 {
     const CRect spot(point, CSize(1, 1));
-    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [&spot](const auto& object) { return object->Intersects(spot); });
-    return found == m_objects.end() ? nullptr : found->get();
+    const auto found = std::find_if(m_state.objects.begin(), m_state.objects.end(), [&spot](const auto& object) { return object->Intersects(spot); });
+    return found == m_state.objects.end() ? nullptr : found->get();
+}
+
+int CCorvaneDoc::CountRecognitionObjects() const
+{
+    return static_cast<int>(std::count_if(m_state.objects.begin(), m_state.objects.end(), IsOfKind(DrawObjKind::RecognitionRange)));
 }
 
 int CCorvaneDoc::CountUserObjects() const
 {
-    const auto recognitionRanges = std::count_if(m_objects.begin(), m_objects.end(),
-                                                 [](const auto& object) { return object->m_nKind == DrawObjKind::RecognitionRange; });
-    return static_cast<int>(m_objects.size() - recognitionRanges) - (HasTempTextsObject() ? 1 : 0);
+    return static_cast<int>(m_state.objects.size()) - CountRecognitionObjects() - (HasTempTextsObject() ? 1 : 0);
 }
 
 bool CCorvaneDoc::HasTempTextsObject() const
 {
-    return std::any_of(m_objects.begin(), m_objects.end(), [](const auto& object) { return object->m_nKind == DrawObjKind::TempTexts; });
+    return std::any_of(m_state.objects.begin(), m_state.objects.end(), IsOfKind(DrawObjKind::TempTexts));
 }
 
 bool CCorvaneDoc::IsObjectNumberFree(int number) const
 {
     if (number <= 0) return false;
-    return std::none_of(m_objects.begin(), m_objects.end(), [number](const auto& object) {
+    return std::none_of(m_state.objects.begin(), m_state.objects.end(), [number](const auto& object) {
         return object->m_nKind == DrawObjKind::Text && object->m_nNumber == number;
     });
 }

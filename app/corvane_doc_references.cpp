@@ -4,6 +4,6 @@
 
 void CCorvaneDoc::RenumberReferences(int from, int to)
 {
-    for (const auto& object : m_objects)
+    for (const auto& object : m_state.objects)
         if (object->m_nKind == DrawObjKind::Text) object->RenumberReference(from, to);
 }

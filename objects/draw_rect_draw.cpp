@@ -66,7 +66,7 @@ void CDrawRect::Draw(CDC& dc, bool printing)
 void CDrawRect::DrawLinkLabels(CDC& dc)
 {
     CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-    if (m_pDocument && m_pDocument->m_bShowFieldInfo) {
+    if (m_pDocument && m_pDocument->IsFieldInfoShown()) {
         CGdiObject* oldFont = dc.SelectStockObject(SYSTEM_FONT);
         const COLORREF oldBackground = dc.SetBkColor(RGB(255, 255, 192));
         const COLORREF oldText = dc.SetTextColor(RGB(0, 0, 255));

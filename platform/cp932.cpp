@@ -117,3 +117,17 @@ QByteArray ToCp932(const QString& text)
     bytes.resize(out - bytes.data());
     return bytes;
 }
+
+QString LeftWithinCp932Bytes(const QString& text, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype kept = 0;
+    while (kept < text.size()) {
+        // A surrogate pair is one character.
+        const qsizetype units = text.at(kept).isHighSurrogate() && kept + 1 < text.size() ? 2 : 1;
+        used += ToCp932(text.mid(kept, units)).size();
+        if (used > bytes) break;
+        kept += units;
+    }
+    return text.left(kept);
+}

@@ -14,3 +14,7 @@
 
 QString FromCp932(const QByteArray& bytes);
 QByteArray ToCp932(const QString& text);
+
+// The longest leading part of `text` whose code-page-932 form takes at most `bytes` bytes; a
+// double-byte character (or a surrogate pair) is never split.
+QString LeftWithinCp932Bytes(const QString& text, qsizetype bytes);

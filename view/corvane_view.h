@@ -30,6 +30,8 @@ public:
     int m_nZoomNum = 1;
     int m_nZoomDenom = 1;
     double GetZoom() const { return static_cast<double>(m_nZoomNum) / m_nZoomDenom; }
+    // Set while the zoom fits the whole page into the view; a fixed zoom clears it.
+    bool m_bFitPage = false;
 
     // Scrolling, in device pixels.
     CPoint GetScrollPosition() const { return m_ptScroll; }

@@ -157,7 +157,7 @@ TEST_F(TextTint, FieldLabelsNeedALetteredColumn)
     EXPECT_EQ(CCorvaneDoc::GetColumnName(-3), QString());
 
     // A link beyond the lettered columns (from a damaged file) draws the other labels only.
-    form.doc.m_bShowFieldInfo = true;
+    form.doc.SetFieldInfoShown(true);
     CDrawRect text(CRect(0, 0, 60, 40), &form.doc);
     for (int column : {0, 3, 300, -1}) {
         text.m_nLinkColumn = column;

@@ -43,10 +43,16 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
 };
 
-// Forgets the attribute defaults of new objects, so that each test starts from the built-in ones.
-inline void ClearEnvironSettings()
+// Forgets every value of the settings section.
+inline void ClearSettingsSection(const QString& section)
 {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
               QCoreApplication::applicationName())
-        .remove(QStringLiteral("Environ"));
+        .remove(section);
+}
+
+// Forgets the attribute defaults of new objects, so that each test starts from the built-in ones.
+inline void ClearEnvironSettings()
+{
+    ClearSettingsSection(QStringLiteral("Environ"));
 }
