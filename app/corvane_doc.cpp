@@ -94,6 +94,7 @@ void CCorvaneDoc::DeleteContents()
     while (!m_state.objects.empty()) RemoveObject(m_state.objects.front().get());
     m_state.guides.clear();
     m_state.nextObjectNumber = 0;
+    ClearTextOnlyClip();
 }
 
 void CCorvaneDoc::UpdateFrameMode()

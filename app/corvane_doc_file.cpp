@@ -6,6 +6,7 @@
 #include "foundation/image.h"
 #include "foundation/printer_utilities.h"
 #include "objects/draw_obj.h"
+#include "objects/draw_obj_list_archive.h"
 #include "objects/guide_line.h"
 #include "objects/recog_obj.h"
 #include "objects/record_fields.h"
@@ -184,7 +185,7 @@ void CCorvaneDoc::ReadCurrentLayout(CArchive& ar, LoadedOutside& outside)
         m_state.table->Serialize(ar);
     }
     SerializePrintItems(ar, m_dFileVersion, outside.view, settings);
-    m_state.objects = ReadObjectList<CDrawObj>(ar);
+    m_state.objects = ReadDrawObjectList(ar);
     SerializeDisplayItems(ar, m_dFileVersion, settings);
     if (m_dFileVersion >= DocumentVersion::GuidesAndGrid) m_state.guides = ReadObjectList<CGuideLine>(ar);
 }
@@ -208,5 +209,5 @@ void CCorvaneDoc::ReadOldLayout(CArchive& ar, const OldLayoutHeader& header, Loa
     // These editions kept the flag in the upper half of the word.
     m_state.settings.showFieldInfo = (static_cast<DWORD>(showFieldInfo) >> 16) != 0;
     SerializeZoom(ar, outside.view);
-    m_state.objects = ReadObjectList<CDrawObj>(ar);
+    m_state.objects = ReadDrawObjectList(ar);
 }

@@ -1,15 +1,15 @@
 #include "app/object_clip_block.h"
 
 #include "objects/draw_obj.h"
+#include "objects/draw_obj_list_archive.h"
 #include "platform/archive.h"
 #include "platform/object_list_archive.h"
 
 namespace {
 
-// A table object or a bulk-text grid is never copied; a bare base object has no kind of its own.
+// A table object or a bulk-text grid is never copied.
 bool IsCopiedKind(const CDrawObj& object)
 {
-    if (object.GetRuntimeClass() == RUNTIME_CLASS(CDrawObj)) return false;
     return object.m_nKind != DrawObjKind::Book && object.m_nKind != DrawObjKind::TempTexts;
 }
 
@@ -31,7 +31,7 @@ std::vector<std::unique_ptr<CDrawObj>> ReadObjectClipBlock(const QByteArray& blo
 {
     CArchive ar = CArchive::ForLoading(block);
     ar.m_pDocument = &doc;
-    std::vector<std::unique_ptr<CDrawObj>> objects = ReadObjectList<CDrawObj>(ar);
+    std::vector<std::unique_ptr<CDrawObj>> objects = ReadDrawObjectList(ar);
     if (ar.Remaining() != 0) throw CArchiveException(CArchiveException::badFormat);
     for (const auto& object : objects)
         if (!IsCopiedKind(*object)) throw CArchiveException(CArchiveException::badClass);

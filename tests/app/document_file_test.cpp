@@ -410,6 +410,11 @@ TEST_F(DocumentFileTest, DamagedItemsAreRefusedAndLeaveTheDocumentAsItWas)
     damaged("unknown class", CArchiveException::badClass, [](CurrentLayoutFile& f) { f.objects.replace(8, 9, "CDrawXxxx"); });
     damaged("guide in the object list", CArchiveException::badClass,
             [](CurrentLayoutFile& f) { f.objects = Hex("0100") + NewClass("CGuideLine", "0100") + VerticalGuideRecord(); });
+    damaged("bare base object", CArchiveException::badClass, [](CurrentLayoutFile& f) {
+        using namespace text_record;
+        f.objects = Hex("0100") + NewClass("CDrawObj", "0100") +
+                    HexItems({kPosition, kAlignLinkColor, kFlagPairs, kSizeLinesSpacing, kCalculation, kFont, kWideText, kKeepAspect});
+    });
     damaged("zoom divisor 0", CArchiveException::badFormat, [](CurrentLayoutFile& f) { f.print.replace(4, 4, Hex("00000000")); });
     damaged("negative zoom", CArchiveException::badFormat, [](CurrentLayoutFile& f) { f.print.replace(8, 4, Hex("ffffffff")); });
     damaged("unit 5", CArchiveException::badFormat, [](CurrentLayoutFile& f) { f.guidesAndGrid.replace(52, 4, Hex("05000000")); });

@@ -292,3 +292,17 @@ TEST_F(ObjectClipboard, TextOnlyPasteSetsEverySelectedTextWithoutAnUndoRecord)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObjectClipboard, EmptyingTheDocumentForgetsTheTextOnlyCopy)
+{
+    CDrawObj* source = Create(QStringLiteral("請求"));
+    view().Select(source, false);
+    Execute(ID_EDIT_COPY_TEXT_ONLY);
+    doc.DeleteContents();
+    view().Select(Create(QStringLiteral("a")), false);
+    EXPECT_FALSE(Item(ID_EDIT_PASTE_TEXT_ONLY).enabled);
+}
+
+} // namespace
