@@ -281,8 +281,8 @@ private:
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
     void EndTextEditing();
-    // Takes the lock of the path in place of the one held; false keeps the one held.
-    bool TakeLockOf(const QString& path);
+    // Saves the changes: false when the save failed (reported) or was cancelled.
+    bool SaveToGoOn();
 
     CCorvaneView* m_pFormView = nullptr;
     CTableView* m_pTableView = nullptr;

@@ -18,6 +18,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr unsigned IDS_SAVE_CHANGES = 61451;
@@ -73,15 +76,6 @@ void CCorvaneDoc::ReleaseDocMutex()
     m_pDocLock.reset();
 }
 
-bool CCorvaneDoc::TakeLockOf(const QString& path)
-{
-    std::unique_ptr<QLockFile> lock = CCorvaneApp::LockDocumentFile(path);
-    if (!lock)
-        return false;
-    m_pDocLock = std::move(lock);
-    return true;
-}
-
 void CCorvaneDoc::ReportSaveFailure()
 {
     if (std::exchange(m_bSaveFailureReported, true))
@@ -89,19 +83,24 @@ void CCorvaneDoc::ReportSaveFailure()
     AfxMessageBox(IDS_CANNOT_SAVE_FILE, MB_OK | MB_ICONSTOP);
 }
 
+bool CCorvaneDoc::SaveToGoOn()
+{
+    switch (DoFileSave()) {
+    case 0:
+        ReportSaveFailure();
+        return false;
+    case 2:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool CCorvaneDoc::AskToSaveChanges()
 {
     switch (AfxMessageBox(IDS_SAVE_CHANGES, MB_YESNOCANCEL)) {
     case IDYES:
-        switch (DoFileSave()) {
-        case 0:
-            ReportSaveFailure();
-            return false;
-        case 2:
-            return false;
-        default:
-            return true;
-        }
+        return SaveToGoOn();
     case IDNO:
         SetModifiedFlag(false);
         return true;
@@ -229,8 +228,9 @@ int CCorvaneDoc::DoSaveAs()
         ReportSaveFailure();
         return 0;
     }
+    // The old lock goes first: the new path may be the same file.
     ReleaseDocMutex();
-    TakeLockOf(path);
+    m_pDocLock = CCorvaneApp::LockDocumentFile(path);
     SetPathName(path);
     SetTitle(QFileInfo(path).fileName());
     return 1;
@@ -247,19 +247,13 @@ bool CCorvaneDoc::CanCloseFrame(CFrameWnd&)
     }
     switch (AfxMessageBox(IDS_SAVE_CHANGES, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        switch (DoFileSave()) {
-        case 0:
-            ReportSaveFailure();
+        if (!SaveToGoOn())
             return false;
-        case 2:
-            return false;
-        default:
-            // The lock stays with the document until the program has ended; the recent-file
-            // list keeps the document's (possibly new) path.
-            if (CWinApp* app = AfxGetApp(); app && !GetPathName().isEmpty())
-                app->AddToRecentFileList(GetPathName());
-            return true;
-        }
+        // The lock stays with the document until the program has ended; the recent-file list
+        // keeps the document's (possibly new) path.
+        if (CWinApp* app = AfxGetApp(); app && !GetPathName().isEmpty())
+            app->AddToRecentFileList(GetPathName());
+        return true;
     case IDNO:
         ReleaseDocMutex();
         return true;
