@@ -4,6 +4,7 @@
 #include "app/corvane_doc.h"
 #include "app/date_formats.h"
 #include "app/dialog_folders.h"
+#include "app/document_lock.h"
 #include "app/logo.h"
 #include "app/user_data_folder.h"
 #include "foundation/printer_utilities.h"
@@ -176,6 +177,33 @@ void CCorvaneApp::OnOpenRecentFile(unsigned id)
     // A file that cannot be opened goes from the list while nothing else is on show.
     if (!OpenDocumentFile((*m_pRecentFileList)[index]) && m_document && m_document->IsEmpty())
         m_pRecentFileList->Remove(index);
+}
+
+void CCorvaneApp::OnFileNew()
+{
+    if (m_document)
+        m_document->OnNewDocument();
+}
+
+CDocument* CCorvaneApp::OpenDocumentFile(const QString& path)
+{
+    if (!m_document)
+        return nullptr;
+    // The canonical paths compare here, so no other spelling of the open file reads it again.
+    if (IsSameDocumentPath(path, m_document->GetPathName()))
+        return m_document.get();
+    const bool wasModified = m_document->IsModified();
+    if (wasModified && !m_document->AskToSaveChanges())
+        return nullptr;
+    if (m_document->PrepareOpen(path) != 0) {
+        m_document->SetModifiedFlag(wasModified);
+        return nullptr;
+    }
+    m_document->SetModifiedFlag(false);
+    if (!m_document->OnOpenDocument(path))
+        return nullptr;
+    m_document->SetPathName(path);
+    return m_document.get();
 }
 
 const CommandMap& CCorvaneApp::ClassCommandMap()

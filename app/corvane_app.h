@@ -12,6 +12,7 @@
 class CCorvaneDoc;
 class CLogo;
 class CMainFrame;
+class QLockFile;
 
 // The application: shows the splash window while it starts, reads its settings, makes an empty
 // document in the maximised main window, opens the document named on the command line, and
@@ -55,6 +56,16 @@ public:
     const QString& GetStartPrinterName() const { return m_startPrinterName; }
 
     void OnOpenRecentFile(unsigned id);
+
+    // Opens the document file in the main window's document, after asking to save a modified
+    // one; the document's own file opens nothing and hands the document back. Null when the
+    // open was refused or failed.
+    CDocument* OpenDocumentFile(const QString& path) override;
+    // Empties the document to a new one.
+    void OnFileNew();
+    // The lock of a document file; null when the path is no document file or the lock is held
+    // elsewhere ("このファイルは既に開いています。").
+    static std::unique_ptr<QLockFile> LockDocumentFile(const QString& path);
 
     // The fixed texts ("FixWord" "History", the 5 newest kept) and the recent texts ("Init", the
     // 15 newest), each entry followed by a line feed in the registry. Loading replaces the list.

@@ -9,6 +9,8 @@
 #include "table/table.h"
 #include "view/corvane_view.h"
 
+#include <QLockFile>
+
 CCorvaneDoc::State::State() = default;
 CCorvaneDoc::State::State(State&&) noexcept = default;
 CCorvaneDoc::State& CCorvaneDoc::State::operator=(State&&) noexcept = default;

@@ -20,6 +20,7 @@ class CCorvaneView;
 class CDrawObj;
 class CGuideLine;
 class CImage;
+class QLockFile;
 class CTable;
 class CTableView;
 
@@ -191,6 +192,33 @@ public:
     // Takes the group entry that pairs with the document's record out of the groups of that side.
     void RemoveRecordFromGroups(const CUndoStep* record, bool undoSide);
 
+    // A new document: emptied, no path and no lock, the title "無題", not modified.
+    bool OnNewDocument();
+    // Reads the file into the document under its lock. The document's own file opens nothing.
+    // A file another instance holds, or one that cannot be read, leaves the document, its lock
+    // and its modified flag as they were.
+    bool OnOpenDocument(const QString& path);
+    // Writes the document to the file; a failed save leaves the file that was there untouched.
+    // Success makes the document current in version and not modified.
+    bool OnSaveDocument(const QString& path);
+    // Asks to save a modified document, or to end the program otherwise; false keeps the frame.
+    bool CanCloseFrame(CFrameWnd& frame) override;
+    // Saves in place when the document's file may be written over, else through Save As. The
+    // results are those of DoSaveAs; a document that is not modified counts as saved.
+    int DoFileSave();
+    // 1 saved, 0 failed, 2 cancelled.
+    int DoSaveAs();
+    // The checks before a file is read: the messages for the older editions. 0 lets the open go on.
+    int PrepareOpen(const QString& path);
+    // Asks whether to save the changes: false when the user cancelled or the save did not
+    // happen. "No" clears the modified flag.
+    bool AskToSaveChanges();
+    // Gives up the document's lock; nothing when it holds none.
+    void ReleaseDocMutex();
+    bool HoldsDocumentLock() const { return m_pDocLock != nullptr; }
+    // Message 61667, once for each failed save however many callers report it.
+    void ReportSaveFailure();
+
     // The selected objects leave the document as one undoable deletion.
     void DeleteSelectedObjects();
     // Forgets the text of the last text-only copy.
@@ -219,6 +247,12 @@ protected:
     void OnUpdateEditCopyTextOnly(CCmdUI* ui);
     void OnEditPasteTextOnly();
     void OnUpdateEditPasteTextOnly(CCmdUI* ui);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnUpdateFileSave(CCmdUI* ui);
+    void OnUpdateFileSaveAs(CCmdUI* ui);
 
 private:
     // Everything reading a file replaces.
@@ -246,6 +280,9 @@ private:
     void ReadOldLayout(CArchive& ar, const OldLayoutHeader& header, LoadedOutside& outside, OldLayoutFiles& oldFiles);
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
+    void EndTextEditing();
+    // Saves the changes: false when the save failed (reported) or was cancelled.
+    bool SaveToGoOn();
 
     CCorvaneView* m_pFormView = nullptr;
     CTableView* m_pTableView = nullptr;
@@ -262,6 +299,8 @@ private:
         QString expression;
     };
     std::optional<TextOnlyClip> m_textOnlyClip;
+    std::unique_ptr<QLockFile> m_pDocLock;
+    bool m_bSaveFailureReported = false;
 
     // Replays the newest group of `from` on each participant it names and moves it to the head
     // of `to`, which is then trimmed with `dropOldest`.

@@ -20,6 +20,12 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_EDIT_COPY_TEXT_ONLY, &CCorvaneDoc::OnUpdateEditCopyTextOnly),
         cmd::Command(ID_EDIT_PASTE_TEXT_ONLY, &CCorvaneDoc::OnEditPasteTextOnly),
         cmd::Update(ID_EDIT_PASTE_TEXT_ONLY, &CCorvaneDoc::OnUpdateEditPasteTextOnly),
+        cmd::Command(ID_FILE_NEW, &CCorvaneDoc::OnFileNew),
+        cmd::Command(ID_FILE_OPEN, &CCorvaneDoc::OnFileOpen),
+        cmd::Command(ID_FILE_SAVE, &CCorvaneDoc::OnFileSave),
+        cmd::Update(ID_FILE_SAVE, &CCorvaneDoc::OnUpdateFileSave),
+        cmd::Command(ID_FILE_SAVE_AS, &CCorvaneDoc::OnFileSaveAs),
+        cmd::Update(ID_FILE_SAVE_AS, &CCorvaneDoc::OnUpdateFileSaveAs),
     });
     return map;
 }

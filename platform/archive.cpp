@@ -59,6 +59,11 @@ void CArchive::Close()
     if (!m_storing || m_filePath.isEmpty())
         return;
     const QString path = std::exchange(m_filePath, {});
+    // A file marked read-only is never replaced, not even by a user whom the system would let.
+    // (WriteUser says what the system would let this user do, so it is left out.)
+    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (QFile::exists(path) && !(QFile::permissions(path) & anyWrite))
+        throw CFileException(CFileException::openFailed, path, QStringLiteral("the file is read-only"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw CFileException(CFileException::openFailed, path, file.errorString());

@@ -2,6 +2,7 @@
 
 #include "platform/frame_wnd.h"
 #include "platform/view.h"
+#include "platform/win_app.h"
 
 #include <algorithm>
 
@@ -21,6 +22,19 @@ void CDocument::SetTitle(const QString& title)
 void CDocument::SetDefaultTitle(const QString& documentTypeName)
 {
     SetTitle(documentTypeName.isEmpty() ? QString::fromUtf8(u8"無題") : documentTypeName);
+}
+
+void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
+{
+    m_strPathName = path;
+    if (addToRecentFiles)
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(path);
+}
+
+bool CDocument::CanCloseFrame(CFrameWnd&)
+{
+    return true;
 }
 
 void CDocument::AddView(CView& view)

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CFrameWnd;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -25,6 +26,15 @@ public:
     // when the type has none.
     void SetDefaultTitle(const QString& documentTypeName);
 
+    // The file the document was read from or last saved to; empty for a new document.
+    const QString& GetPathName() const { return m_strPathName; }
+    // Puts the path in the recent-file list too, unless `addToRecentFiles` is false.
+    void SetPathName(const QString& path, bool addToRecentFiles = true);
+    void ClearPathName() { m_strPathName.clear(); }
+
+    // Asked before the frame that shows the document closes; false keeps it open.
+    virtual bool CanCloseFrame(CFrameWnd& frame);
+
     const std::vector<CView*>& GetViews() const { return m_views; }
 
 private:
@@ -33,5 +43,6 @@ private:
     void RemoveView(CView& view);
 
     QString m_strTitle;
+    QString m_strPathName;
     std::vector<CView*> m_views;
 };

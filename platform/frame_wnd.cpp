@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -134,4 +135,13 @@ void CFrameWnd::UpdateAction(QAction& action)
 {
     CCmdUI ui(action.data().toUInt(), &action);
     UpdateCommandUI(ui);
+}
+
+void CFrameWnd::closeEvent(QCloseEvent* event)
+{
+    if (CDocument* document = GetActiveDocument(); document && !document->CanCloseFrame(*this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

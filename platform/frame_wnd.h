@@ -49,6 +49,8 @@ public:
     void OnUpdateFrameTitle();
 
 protected:
+    // The document that the window shows decides whether it may close.
+    void closeEvent(QCloseEvent* event) override;
     void UpdateMenuCommands(QMenu& menu);
     void UpdateToolBarCommands();
 

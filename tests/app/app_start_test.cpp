@@ -119,9 +119,13 @@ TEST_F(AppStart, ShowsTheSplashThenTheEmptyDocumentInTheMaximisedMainWindowAndQu
     EXPECT_EQ(status.GetPaneText(3), QString::fromUtf8(u8" データ ｻｲｽﾞ = 0    x    0 "));
 
     // The exit command closes the main window, which ends the event loop.
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDYES);
     QTimer::singleShot(0, frame, [frame] { frame->OnCommand(ID_APP_EXIT); });
     EXPECT_EQ(app->Run(), 0);
     EXPECT_FALSE(frame->isVisible());
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_EQ(modal.MessageBoxes()[0].text, res::LoadString(61454));
 }
 
 TEST_F(AppStart, ReadsTheRecentFilesThePreviewPagesAndTheDialogFoldersAndMakesTheDataFolders)
@@ -273,12 +277,16 @@ TEST_F(AppStart, ADocumentOnTheCommandLineOpensAfterTheEmptyOneUnlessAnotherProg
     }
 }
 
-TEST_F(AppStart, WithoutTheDocumentReaderACommandLineDocumentEndsTheStartQuietly)
+TEST_F(AppStart, ACommandLineDocumentThatCannotBeReadEndsTheStartWithTheMessage)
 {
     std::unique_ptr<CCorvaneApp> app = MakeApp({"milteapro3", "/forms/a.cv3"});
     ASSERT_TRUE(app->InitApplication());
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
     EXPECT_FALSE(app->InitInstance());
     EXPECT_EQ(app->GetStartFileName(), QStringLiteral("/forms/a.cv3"));
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_EQ(modal.MessageBoxes()[0].text, res::LoadString(61668));
 }
 
 TEST_F(AppStart, AnAddedPathIsStoredAtOnceOnlyWhenNewAndTheEndStoresTheListInUse)
@@ -330,7 +338,10 @@ TEST_F(AppStart, TheFileMenuShowsTheRecentFilesAndAFileThatCannotBeOpenedLeavesT
     CMainFrame& frame = *app->GetMainFrame();
     EXPECT_EQ(RecentFileItems(OpenedRecentFileMenu(frame)), QStringList({"&1 /forms/a.cv3", "&2 /forms/R&&D.cv3"}));
 
-    // Nothing reads documents yet, and the empty document stays: the entry goes.
+    // Neither file is there, and the empty document stays: the entry goes.
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
+    modal.AnswerMessageBox(IDOK);
     EXPECT_TRUE(frame.OnCommand(ID_FILE_MRU_FILE1 + 1));
     EXPECT_EQ(RecentFileItems(OpenedRecentFileMenu(frame)), QStringList({"&1 /forms/a.cv3"}));
     EXPECT_TRUE(frame.OnCommand(ID_FILE_MRU_FILE1));

@@ -89,6 +89,14 @@ struct CurrentLayoutFile {
     }
 };
 
+// A current-layout file with the two-pixel picture as its background image, stored as BMP.
+inline CurrentLayoutFile BackgroundImageFile()
+{
+    CurrentLayoutFile file;
+    file.image = Hex("01000000" "00000000" "3e000000") + TwoPixelsBmpFile();  // has image, BMP, 62 bytes
+    return file;
+}
+
 class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -36,14 +36,6 @@ CurrentLayoutFile TextAndGuideFile()
     return file;
 }
 
-CurrentLayoutFile BackgroundImageFile()
-{
-    CurrentLayoutFile file;
-    const QByteArray bmp = TwoPixelsBmpFile();
-    file.image = Hex("01000000" "00000000") + Hex("3e000000") + bmp;  // has image, BMP, 62 bytes
-    return file;
-}
-
 // The flags of a settings file: every other one set, starting with the first or the second, so
 // that two flags read into each other's members show.
 struct FlagPattern {

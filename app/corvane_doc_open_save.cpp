@@ -1,0 +1,325 @@
+#include "app/corvane_doc.h"
+
+#include "app/corvane_app.h"
+#include "app/dialog_folders.h"
+#include "app/document_file_items.h"
+#include "app/document_lock.h"
+#include "foundation/c_locale_number.h"
+#include "foundation/image.h"
+#include "image/img_type_dialog.h"
+#include "platform/archive.h"
+#include "platform/archive_exception.h"
+#include "platform/file_exception.h"
+#include "platform/message_box.h"
+#include "platform/user_exception.h"
+#include "view/corvane_view.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr unsigned IDS_SAVE_CHANGES = 61451;
+constexpr unsigned IDS_QUIT_PROGRAM = 61454;
+constexpr unsigned IDS_CANNOT_SAVE_FILE = 61667;
+constexpr unsigned IDS_CANNOT_READ_FILE = 61668;
+constexpr unsigned IDS_OLD_VERSION_SAVE_AS = 62043;
+constexpr unsigned IDS_MILTEA2_SAVE_AS = 62078;
+
+const QString kOpenFilter = QString::fromUtf8(
+    u8"全てのミルテアﾌｧｲﾙ(*.cv3;*.cv2;*.cw2;*.cvp;*.cvd)|*.cv3;*.cv2;*.cw2;*.cvp;*.cvd|"
+    u8"ミルテアPRO3ﾌｧｲﾙ(*.cv3)|*.cv3|ミルテアPRO2ﾌｧｲﾙ(*.cv2)|*.cv2|\tミルテア2ﾌｧｲﾙ(*.cw2)|*.cw2|"
+    u8"\tミルテアPROﾌｧｲﾙ(*.cvp)|*.cvp|ミルテアﾌｧｲﾙ(*.cvd)|*.cvd||");
+const QString kSaveAsFilter = QString::fromUtf8(u8"ミルテアPRO3ﾌｧｲﾙ (*.cv3)|*.cv3||");
+constexpr int kJpegFormat = 1;
+
+bool IsMiltea2File(const QString& path)
+{
+    return path.right(3).compare(QLatin1String("cw2"), Qt::CaseInsensitive) == 0;
+}
+
+// The folder a dialog remembers: the chosen file's folder with its trailing separator.
+QString FolderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QDir::separator();
+}
+
+// The version text at the start of a document file; nullopt when the file cannot be read.
+std::optional<double> ReadFileVersion(const QString& path)
+{
+    try {
+        CArchive ar = CArchive::ForLoadingFromFile(path);
+        QString text;
+        ar >> text;
+        return CLocaleAtof(text);
+    } catch (const CFileException&) {
+        return std::nullopt;
+    } catch (const CArchiveException&) {
+        return 0.0; // a file too short for a version reads as the oldest layout
+    }
+}
+
+} // namespace
+
+void CCorvaneDoc::EndTextEditing()
+{
+    if (m_pFormView && m_pFormView->IsEditingText())
+        m_pFormView->EndTextEdit();
+}
+
+void CCorvaneDoc::ReleaseDocMutex()
+{
+    m_pDocLock.reset();
+}
+
+void CCorvaneDoc::ReportSaveFailure()
+{
+    if (std::exchange(m_bSaveFailureReported, true))
+        return;
+    AfxMessageBox(IDS_CANNOT_SAVE_FILE, MB_OK | MB_ICONSTOP);
+}
+
+bool CCorvaneDoc::SaveToGoOn()
+{
+    switch (DoFileSave()) {
+    case 0:
+        ReportSaveFailure();
+        return false;
+    case 2:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool CCorvaneDoc::AskToSaveChanges()
+{
+    switch (AfxMessageBox(IDS_SAVE_CHANGES, MB_YESNOCANCEL)) {
+    case IDYES:
+        return SaveToGoOn();
+    case IDNO:
+        SetModifiedFlag(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCorvaneDoc::OnNewDocument()
+{
+    DeleteContents();
+    ReleaseDocMutex();
+    ClearPathName();
+    SetTitle(QString::fromUtf8(u8"無題"));
+    m_dFileVersion = DocumentVersion::Current;
+    SetLoadedVersion(DocumentVersion::Current);
+    SetModifiedFlag(false);
+    if (m_pFormView)
+        m_pFormView->Invalidate();
+    return true;
+}
+
+int CCorvaneDoc::PrepareOpen(const QString& path)
+{
+    if (!HasDocumentExtension(path))
+        return 0;
+    if (IsMiltea2File(path))
+        AfxMessageBox(IDS_MILTEA2_SAVE_AS, MB_OK);
+    const std::optional<double> version = ReadFileVersion(path);
+    if (!version)
+        return 0;
+    if (*version < DocumentVersion::Current)
+        AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
+    // The external files the oldest layouts name are not loaded yet.
+    return 0;
+}
+
+bool CCorvaneDoc::OnOpenDocument(const QString& path)
+{
+    if (IsSameDocumentPath(path, GetPathName()))
+        return true;
+    std::unique_ptr<QLockFile> lock = CCorvaneApp::LockDocumentFile(path);
+    if (!lock)
+        return false;
+    try {
+        CArchive ar = CArchive::ForLoadingFromFile(path);
+        // Reading replaces the contents only when the whole file is valid.
+        Serialize(ar);
+    } catch (const CUserException&) {
+        return false; // already reported
+    } catch (const CArchiveException&) {
+        AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
+        return false;
+    } catch (const CFileException&) {
+        AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    m_pDocLock = std::move(lock);
+
+    if (Settings().fixedTexts.isEmpty())
+        CCorvaneApp::LoadFixWordHistory(Settings().fixedTexts);
+    if (Settings().recentTexts.isEmpty())
+        CCorvaneApp::LoadFixWordInit(Settings().recentTexts);
+    SetTitle(QFileInfo(path).fileName());
+    SetModifiedFlag(false);
+    UpdateFrameMode();
+    RecalcFormulas(false);
+    if (m_pFormView)
+        m_pFormView->Invalidate();
+    return true;
+}
+
+bool CCorvaneDoc::OnSaveDocument(const QString& path)
+{
+    m_bSaveFailureReported = false;
+    try {
+        CArchive ar = CArchive::ForStoringToFile(path);
+        Serialize(ar);
+        ar.Close();
+    } catch (const CUserException&) {
+        m_bSaveFailureReported = true;
+        return false;
+    } catch (const CArchiveException&) {
+        return false;
+    } catch (const CFileException&) {
+        return false;
+    }
+    SetLoadedVersion(DocumentVersion::Current);
+    SetModifiedFlag(false);
+    return true;
+}
+
+int CCorvaneDoc::DoFileSave()
+{
+    if (!IsModified())
+        return 1;
+    const QString title = GetTitle();
+    const QString extension = title.mid(title.lastIndexOf(QLatin1Char('.')) + 1);
+    if (!GetPathName().isEmpty() && IsLoadedVersionCurrent() &&
+        extension.compare(QLatin1String("cw2"), Qt::CaseInsensitive) != 0)
+        return OnSaveDocument(GetPathName()) ? 1 : 0;
+    return DoSaveAs();
+}
+
+int CCorvaneDoc::DoSaveAs()
+{
+    QString name = GetTitle();
+    const QString lastFour = name.right(4);
+    if (lastFour.startsWith(QLatin1Char('.')) && HasOldDocumentExtension(lastFour))
+        name = name.left(name.size() - 3) + QStringLiteral("cv3");
+
+    DialogFolders& folders = RememberedDialogFolders();
+    CImgTypeDialog dialog(false, QStringLiteral("cv3"), name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveAsFilter,
+                          m_pFormView, kJpegFormat);
+    dialog.m_ofn.initialDir = folders.table.folder;
+    dialog.m_ofn.title = QString::fromUtf8(u8"名前を付けて保存");
+    if (dialog.DoModal() != IDOK)
+        return 2;
+    const QString path = dialog.GetPathName();
+    if (CImage* image = GetImage())
+        image->SetFormat(dialog.m_nFormat);
+    folders.table.folder = FolderOf(path);
+
+    if (!OnSaveDocument(path)) {
+        ReportSaveFailure();
+        return 0;
+    }
+    // The old lock goes first: the new path may be the same file.
+    ReleaseDocMutex();
+    m_pDocLock = CCorvaneApp::LockDocumentFile(path);
+    SetPathName(path);
+    SetTitle(QFileInfo(path).fileName());
+    return 1;
+}
+
+bool CCorvaneDoc::CanCloseFrame(CFrameWnd&)
+{
+    EndTextEditing();
+    if (!IsModified()) {
+        if (AfxMessageBox(IDS_QUIT_PROGRAM, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        ReleaseDocMutex();
+        return true;
+    }
+    switch (AfxMessageBox(IDS_SAVE_CHANGES, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        if (!SaveToGoOn())
+            return false;
+        // The lock stays with the document until the program has ended; the recent-file list
+        // keeps the document's (possibly new) path.
+        if (CWinApp* app = AfxGetApp(); app && !GetPathName().isEmpty())
+            app->AddToRecentFileList(GetPathName());
+        return true;
+    case IDNO:
+        ReleaseDocMutex();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CCorvaneDoc::OnFileNew()
+{
+    EndTextEditing();
+    if (IsModified() && !AskToSaveChanges())
+        return;
+    if (auto* app = static_cast<CCorvaneApp*>(AfxGetApp()))
+        app->OnFileNew();
+    else
+        OnNewDocument();
+    UpdateFrameMode();
+}
+
+void CCorvaneDoc::OnFileOpen()
+{
+    EndTextEditing();
+    const bool wasModified = IsModified();
+    if (wasModified && !AskToSaveChanges())
+        return;
+    const bool clearedByNo = wasModified && !IsModified();
+
+    DialogFolders& folders = RememberedDialogFolders();
+    CFileDialog dialog(true, QStringLiteral("cv3"), QString(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
+                       kOpenFilter, m_pFormView);
+    dialog.m_ofn.initialDir = folders.table.folder;
+    dialog.m_ofn.filterIndex = folders.table.filterIndex;
+    dialog.m_ofn.title = QString::fromUtf8(u8"ミルテアPRO3ファイルを開く");
+    if (dialog.DoModal() != IDOK) {
+        if (clearedByNo)
+            SetModifiedFlag(true);
+        return;
+    }
+    const QString path = dialog.GetPathName();
+    folders.table.folder = FolderOf(path);
+    if (!IsSameDocumentPath(path, GetPathName()))
+        if (CWinApp* app = AfxGetApp())
+            app->OpenDocumentFile(path);
+    SetModifiedFlag(false);
+}
+
+void CCorvaneDoc::OnFileSave()
+{
+    EndTextEditing();
+    if (DoFileSave() == 0)
+        ReportSaveFailure();
+}
+
+void CCorvaneDoc::OnFileSaveAs()
+{
+    EndTextEditing();
+    DoSaveAs();
+}
+
+void CCorvaneDoc::OnUpdateFileSave(CCmdUI* ui)
+{
+    ui->Enable(IsModified());
+}
+
+void CCorvaneDoc::OnUpdateFileSaveAs(CCmdUI* ui)
+{
+    ui->Enable(!IsEmpty());
+}

@@ -1,0 +1,298 @@
+#include "app/corvane_app.h"
+#include "app/corvane_doc.h"
+#include "foundation/current_printer.h"
+#include "image/img_type_dialog.h"
+#include "platform/message_box.h"
+#include "platform/recent_file_list.h"
+#include "platform/standard_ids.h"
+#include "res/string_table.h"
+#include "tests/app/app_fixture.h"
+#include "tests/app/document_file_fixture.h"
+#include "tests/support/modal_responder.h"
+#include "tests/support/qstring_printer.h"
+#include "view/main_frame.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+const QString kAlreadyOpen = QString::fromUtf8(u8"このファイルは既に開いています。");
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Texts(const ModalResponder& modal)
+{
+    QStringList texts;
+    for (const MessageBoxRequest& request : modal.MessageBoxes()) texts << request.text;
+    return texts;
+}
+
+// Chooses the path in the save-as dialog with the background image stored as BMP, and notes the
+// name the dialog proposed.
+DialogResponder ChooseInSaveAs(const QString& path, QString* proposed = nullptr)
+{
+    return [path, proposed](QDialog& dialog) {
+        auto& saveAs = dynamic_cast<CImgTypeDialog&>(dialog);
+        if (proposed) *proposed = QFileInfo(saveAs.selectedFiles().value(0)).fileName();
+        saveAs.FormatCombo().setCurrentIndex(0);
+        saveAs.selectFile(path);
+        return int(IDOK);
+    };
+}
+
+class DocumentOpenSave : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(m_files.isValid());
+        CurrentPrinter& printer = CurrentPrinter::Instance();
+        printer.SetPrinterName(QStringLiteral("FormPrinter"));
+        printer.SetPaper(QPageSize(QPageSize::A4), QPageLayout::Portrait);
+        m_app = StartApp();
+        ASSERT_NE(m_app->GetDocument(), nullptr);
+    }
+
+    QString FilePath(const QString& name) const { return m_files.filePath(name); }
+    QString WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(FilePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    CCorvaneDoc& doc() const { return *m_app->GetDocument(); }
+    bool Command(unsigned id) const { return m_app->GetMainFrame()->OnCommand(id); }
+    // Whether another document could take the lock of the path now.
+    static bool IsLockFree(const QString& path) { return CCorvaneApp::LockDocumentFile(path) != nullptr; }
+
+    QTemporaryDir m_files;
+    std::unique_ptr<CCorvaneApp> m_app;
+};
+
+TEST_F(DocumentOpenSave, OpensAFileAndSavesItInPlaceAndUnderANewNameByteForByte)
+{
+    const QByteArray bytes = BackgroundImageFile().Bytes();
+    const QString first = WriteFile(QStringLiteral("first.cv3"), bytes);
+    ASSERT_EQ(m_app->OpenDocumentFile(first), &doc());
+    EXPECT_EQ(doc().GetPathName(), first);
+    EXPECT_EQ(doc().GetTitle(), QStringLiteral("first.cv3"));
+    EXPECT_EQ((*m_app->m_pRecentFileList)[0], first);
+    EXPECT_TRUE(doc().HasImage());
+    EXPECT_FALSE(doc().IsModified());
+    EXPECT_TRUE(doc().HoldsDocumentLock());
+
+    // Save is there only for a modified document.
+    EXPECT_FALSE(Command(ID_FILE_SAVE));
+    doc().SetModifiedFlag();
+    QFile::remove(first);
+    EXPECT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_EQ(ReadBytes(first).toHex(), bytes.toHex());
+    EXPECT_FALSE(doc().IsModified());
+
+    const QString second = FilePath(QStringLiteral("second.cv3"));
+    ModalResponder modal;
+    QString proposed;
+    modal.AnswerDialog(ChooseInSaveAs(second, &proposed));
+    EXPECT_TRUE(Command(ID_FILE_SAVE_AS));
+    EXPECT_EQ(proposed, QStringLiteral("first.cv3"));
+    EXPECT_EQ(ReadBytes(second).toHex(), bytes.toHex());
+    EXPECT_EQ(doc().GetPathName(), second);
+    EXPECT_EQ(doc().GetTitle(), QStringLiteral("second.cv3"));
+    EXPECT_EQ(RememberedDialogFolders().table.folder, m_files.path() + QLatin1Char('/'));
+    // The lock went with the document to its new file.
+    EXPECT_TRUE(IsLockFree(first));
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(IsLockFree(second));
+    EXPECT_EQ(Texts(modal), QStringList{kAlreadyOpen});
+
+    // Opening the document's own file again reads nothing.
+    doc().SetModifiedFlag();
+    EXPECT_EQ(m_app->OpenDocumentFile(m_files.path() + QStringLiteral("/./second.cv3")), &doc());
+    EXPECT_TRUE(doc().IsModified());
+}
+
+TEST_F(DocumentOpenSave, ADamagedFileIsRefusedAndTheOpenDocumentKeepsItsContentsAndItsLock)
+{
+    const QByteArray bytes = BackgroundImageFile().Bytes();
+    const QString good = WriteFile(QStringLiteral("good.cv3"), bytes);
+    const QString damaged = WriteFile(QStringLiteral("damaged.cv3"), bytes.left(bytes.size() - 3));
+    ASSERT_EQ(m_app->OpenDocumentFile(good), &doc());
+
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_EQ(m_app->OpenDocumentFile(damaged), nullptr);
+    EXPECT_EQ(Texts(modal), QStringList{res::LoadString(61668)});
+    EXPECT_EQ(doc().GetPathName(), good);
+    EXPECT_EQ(doc().GetTitle(), QStringLiteral("good.cv3"));
+    EXPECT_EQ(doc().GetImageSize(), CSize(2, 1));
+    EXPECT_TRUE(IsLockFree(damaged));
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(IsLockFree(good));
+}
+
+TEST_F(DocumentOpenSave, ASecondDocumentCannotOpenAFileWhoseLockIsHeld)
+{
+    const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    ASSERT_EQ(m_app->OpenDocumentFile(path), &doc());
+
+    CCorvaneDoc other;
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(other.OnOpenDocument(path));
+    // The lock is named from the canonical path, whatever way the path is spelt.
+    EXPECT_FALSE(other.OnOpenDocument(m_files.path() + QStringLiteral("/../") + QFileInfo(m_files.path()).fileName() +
+                                      QStringLiteral("/form.cv3")));
+    EXPECT_EQ(Texts(modal), QStringList({kAlreadyOpen, kAlreadyOpen}));
+    EXPECT_FALSE(other.HasImage());
+    EXPECT_FALSE(other.HoldsDocumentLock());
+
+    // A new document gives the file up.
+    EXPECT_TRUE(Command(ID_FILE_NEW));
+    EXPECT_FALSE(doc().HasImage());
+    EXPECT_TRUE(doc().GetPathName().isEmpty());
+    EXPECT_EQ(doc().GetTitle(), QString::fromUtf8(u8"無題"));
+    EXPECT_FALSE(doc().HoldsDocumentLock());
+    EXPECT_TRUE(other.OnOpenDocument(path));
+    EXPECT_TRUE(other.HasImage());
+
+    // Only document files get a lock, so nothing else opens.
+    const QString text = WriteFile(QStringLiteral("form.txt"), BackgroundImageFile().Bytes());
+    EXPECT_FALSE(doc().OnOpenDocument(text));
+}
+
+TEST_F(DocumentOpenSave, ASaveOverAReadOnlyFileFailsWithOneMessageAndLeavesTheFileAsItWas)
+{
+    const QByteArray bytes = BackgroundImageFile().Bytes();
+    const QString path = WriteFile(QStringLiteral("form.cv3"), bytes);
+    ASSERT_EQ(m_app->OpenDocumentFile(path), &doc());
+    doc().AddGuide(12.0, 1);
+    doc().SetModifiedFlag();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_EQ(Texts(modal), QStringList{res::LoadString(61667)});
+    EXPECT_EQ(modal.MessageBoxes()[0].type, unsigned(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(ReadBytes(path).toHex(), bytes.toHex());
+    EXPECT_TRUE(doc().IsModified());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+struct OlderFileCase {
+    const char* name;
+    QByteArray version;
+    std::vector<unsigned> messages;
+};
+
+TEST_F(DocumentOpenSave, OlderFilesAreSavedOnlyUnderANewNameWithTheCurrentExtension)
+{
+    const std::vector<OlderFileCase> cases = {
+        {"form.cv2", Counted("2.040000"), {62043}},
+        {"form.cw2", Counted("3.000000"), {62078}},
+        {"form.cw2", Counted("2.040000"), {62078, 62043}},
+    };
+    for (const OlderFileCase& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + c.version.mid(1).toStdString());
+        CurrentLayoutFile file = BackgroundImageFile();
+        file.version = c.version;
+        const QString old = WriteFile(QLatin1String(c.name), file.Bytes());
+        const QString saved = FilePath(QStringLiteral("form.cv3"));
+        QFile::remove(saved);
+        ModalResponder modal;
+        QStringList expected;
+        for (unsigned id : c.messages) {
+            modal.AnswerMessageBox(IDOK);
+            expected << res::LoadString(id);
+        }
+        ASSERT_EQ(m_app->OpenDocumentFile(old), &doc());
+        EXPECT_EQ(Texts(modal), expected);
+        doc().SetModifiedFlag();
+
+        // Save turns into Save As; cancelling it writes nothing and says nothing.
+        modal.AnswerDialog([](QDialog&) { return int(IDCANCEL); });
+        EXPECT_TRUE(Command(ID_FILE_SAVE));
+        EXPECT_TRUE(doc().IsModified());
+        EXPECT_EQ(modal.MessageBoxes().size(), c.messages.size());
+
+        QString proposed;
+        modal.AnswerDialog(ChooseInSaveAs(saved, &proposed));
+        EXPECT_TRUE(Command(ID_FILE_SAVE));
+        EXPECT_EQ(proposed, QStringLiteral("form.cv3"));
+        EXPECT_EQ(ReadBytes(saved).toHex(), BackgroundImageFile().Bytes().toHex());
+        EXPECT_EQ(ReadBytes(old).toHex(), file.Bytes().toHex());
+        EXPECT_EQ(doc().GetLoadedVersion(), 3.0);
+
+        // Now in the current format under the current extension, the document saves in place.
+        doc().SetModifiedFlag();
+        QFile::remove(saved);
+        EXPECT_TRUE(Command(ID_FILE_SAVE));
+        EXPECT_EQ(ReadBytes(saved).toHex(), BackgroundImageFile().Bytes().toHex());
+        EXPECT_EQ(modal.DialogCount(), 2);
+        EXPECT_TRUE(Command(ID_FILE_NEW));
+    }
+}
+
+struct CloseCase {
+    const char* what;
+    bool modified;
+    unsigned question;
+    int answer;
+    bool closes;
+};
+
+TEST_F(DocumentOpenSave, ClosingAsksToSaveAModifiedDocumentOrWhetherToEndTheProgram)
+{
+    const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    const std::vector<CloseCase> cases = {
+        {"not modified, No", false, 61454, IDNO, false},
+        {"modified, Cancel", true, 61451, IDCANCEL, false},
+        {"modified, No", true, 61451, IDNO, true},
+        {"not modified, Yes", false, 61454, IDYES, true},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(m_app->OpenDocumentFile(path), &doc());
+        doc().SetModifiedFlag(c.modified);
+        ModalResponder modal;
+        modal.AnswerMessageBox(c.answer);
+        EXPECT_EQ(doc().CanCloseFrame(*m_app->GetMainFrame()), c.closes);
+        ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+        EXPECT_EQ(modal.MessageBoxes()[0].text, res::LoadString(c.question));
+        EXPECT_TRUE(modal.MessageBoxes()[0].type & MB_ICONQUESTION);
+        EXPECT_EQ(doc().HoldsDocumentLock(), !c.closes);
+        doc().SetModifiedFlag(false);
+        EXPECT_TRUE(Command(ID_FILE_NEW));
+    }
+}
+
+TEST_F(DocumentOpenSave, OpeningOverAModifiedDocumentAsksToSaveFirst)
+{
+    const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    const QString other = WriteFile(QStringLiteral("other.cv3"), BackgroundImageFile().Bytes());
+    ASSERT_EQ(m_app->OpenDocumentFile(path), &doc());
+    doc().SetModifiedFlag();
+
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDCANCEL);
+    EXPECT_EQ(m_app->OpenDocumentFile(other), nullptr);
+    EXPECT_EQ(doc().GetPathName(), path);
+    EXPECT_TRUE(doc().IsModified());
+
+    modal.AnswerMessageBox(IDNO);
+    EXPECT_EQ(m_app->OpenDocumentFile(other), &doc());
+    EXPECT_EQ(doc().GetPathName(), other);
+    EXPECT_FALSE(doc().IsModified());
+    EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61451), res::LoadString(61451)}));
+}
+
+} // namespace
