@@ -221,6 +221,11 @@ public:
 
     // The selected objects leave the document as one undoable deletion.
     void DeleteSelectedObjects();
+    // Every object whose normalised position does not meet the background image; none without one.
+    std::vector<CDrawObj*> ObjectsOutsideImage() const;
+    // Turns every shape of the list by the degrees (anticlockwise), as one undoable action; other
+    // kinds are passed over. The caller redraws.
+    void RotateShapes(const std::vector<CDrawObj*>& objects, int degrees);
     // Forgets the text of the last text-only copy.
     void ClearTextOnlyClip() { m_textOnlyClip.reset(); }
 
@@ -247,6 +252,15 @@ protected:
     void OnUpdateEditCopyTextOnly(CCmdUI* ui);
     void OnEditPasteTextOnly();
     void OnUpdateEditPasteTextOnly(CCmdUI* ui);
+    // Delete: the selected objects, or the selected guides while the guide tool is current.
+    void OnEditClear();
+    void OnUpdateEditClear(CCmdUI* ui);
+    void OnEditSelectAllObjects();
+    void OnUpdateEditSelectAllObjects(CCmdUI* ui);
+    void OnSelectObjectsOfKind(unsigned id);
+    void OnUpdateSelectObjectsOfKind(CCmdUI* ui);
+    void OnDeleteObjectsOutsideImage();
+    void OnUpdateDeleteObjectsOutsideImage(CCmdUI* ui);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
