@@ -133,6 +133,15 @@ public:
     int GetSnapDirection() const { return Settings().guides.snapDirection; }
     void SetSnapDirection(int direction) { Settings().guides.snapDirection = direction; }
     int GetUnit() const { return Settings().guides.unit; }
+    // The grid pitch the view draws and snaps by: a step of 4.0 or less counts as 4.0.
+    void GetGridSteps(double& x, double& y) const;
+    // The guide to snap to while guide snapping is on, or null: of the guides of that orientation,
+    // the nearest to either edge (or the coordinate) within the grid step of its axis, the
+    // distance cut to whole units; the earlier guide on a tie.
+    CGuideLine* NearestHorzGuideToRect(const CRect& rect) const;
+    CGuideLine* NearestVertGuideToRect(const CRect& rect) const;
+    CGuideLine* NearestVertGuideToX(CPoint point) const;
+    CGuideLine* NearestHorzGuideToY(CPoint point) const;
 
     // The background image and table data that the oldest layouts name outside the file, loaded
     // before such a file is read. Reading a file takes them over or drops them.
@@ -261,6 +270,19 @@ protected:
     void OnUpdateSelectObjectsOfKind(CCmdUI* ui);
     void OnDeleteObjectsOutsideImage();
     void OnUpdateDeleteObjectsOutsideImage(CCmdUI* ui);
+    // The guide and grid switches, each bound to its command.
+    void OnToggleGuideGridSetting(unsigned id);
+    void OnUpdateGuideGridSetting(CCmdUI* ui);
+    void OnEraseAllGuides();
+    void OnUpdateEraseAllGuides(CCmdUI* ui);
+    void OnNewGuide();
+    void OnSnapDirection(unsigned id);
+    void OnUpdateSnapDirection(CCmdUI* ui);
+    void OnGridSettings();
+    void OnUnitSettings();
+    void OnUpdateNeedsImage(CCmdUI* ui);
+    // Enabled with a background image or table data.
+    void OnUpdateNeedsForm(CCmdUI* ui);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
