@@ -6,7 +6,6 @@
 #include "objects/obj_tool.h"
 #include "objects/object_undo_steps.h"
 #include "objects/shape_object.h"
-#include "foundation/image.h"
 #include "platform/cmd_ui.h"
 #include "platform/message_box.h"
 #include "res/command_ids.h"
