@@ -133,6 +133,15 @@ public:
     int GetSnapDirection() const { return Settings().guides.snapDirection; }
     void SetSnapDirection(int direction) { Settings().guides.snapDirection = direction; }
     int GetUnit() const { return Settings().guides.unit; }
+    // The grid pitch the view draws and snaps by: a step of 4.0 or less counts as 4.0.
+    void GetGridSteps(double& x, double& y) const;
+    // The guide to snap to while guide snapping is on, or null: of the guides of that orientation,
+    // the nearest to either edge (or the coordinate) within the grid step of its axis, the
+    // distance cut to whole units; the earlier guide on a tie.
+    CGuideLine* NearestHorzGuideToRect(const CRect& rect) const;
+    CGuideLine* NearestVertGuideToRect(const CRect& rect) const;
+    CGuideLine* NearestVertGuideToX(CPoint point) const;
+    CGuideLine* NearestHorzGuideToY(CPoint point) const;
 
     // The background image and table data that the oldest layouts name outside the file, loaded
     // before such a file is read. Reading a file takes them over or drops them.
@@ -221,6 +230,11 @@ public:
 
     // The selected objects leave the document as one undoable deletion.
     void DeleteSelectedObjects();
+    // Every object whose normalised position does not meet the background image; none without one.
+    std::vector<CDrawObj*> ObjectsOutsideImage() const;
+    // Turns every shape of the list by the degrees (anticlockwise), as one undoable action; other
+    // kinds are passed over. The caller redraws.
+    void RotateShapes(const std::vector<CDrawObj*>& objects, int degrees);
     // Forgets the text of the last text-only copy.
     void ClearTextOnlyClip() { m_textOnlyClip.reset(); }
 
@@ -247,6 +261,28 @@ protected:
     void OnUpdateEditCopyTextOnly(CCmdUI* ui);
     void OnEditPasteTextOnly();
     void OnUpdateEditPasteTextOnly(CCmdUI* ui);
+    // Delete: the selected objects, or the selected guides while the guide tool is current.
+    void OnEditClear();
+    void OnUpdateEditClear(CCmdUI* ui);
+    void OnEditSelectAllObjects();
+    void OnUpdateEditSelectAllObjects(CCmdUI* ui);
+    void OnSelectObjectsOfKind(unsigned id);
+    void OnUpdateSelectObjectsOfKind(CCmdUI* ui);
+    void OnDeleteObjectsOutsideImage();
+    void OnUpdateDeleteObjectsOutsideImage(CCmdUI* ui);
+    // The guide and grid switches, each bound to its command.
+    void OnToggleGuideGridSetting(unsigned id);
+    void OnUpdateGuideGridSetting(CCmdUI* ui);
+    void OnEraseAllGuides();
+    void OnUpdateEraseAllGuides(CCmdUI* ui);
+    void OnNewGuide();
+    void OnSnapDirection(unsigned id);
+    void OnUpdateSnapDirection(CCmdUI* ui);
+    void OnGridSettings();
+    void OnUnitSettings();
+    void OnUpdateNeedsImage(CCmdUI* ui);
+    // Enabled with a background image or table data.
+    void OnUpdateNeedsForm(CCmdUI* ui);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();

@@ -37,13 +37,14 @@ struct EditForm {
     struct MenuItem {
         QString text;
         bool enabled;
+        bool checked;
     };
     MenuItem Item(unsigned id)
     {
         QAction action;
         CCmdUI ui(id, &action);
         doc.OnCmdMsg(id, CmdAction::Update, &ui);
-        return {action.text(), ui.IsEnabled()};
+        return {action.text(), ui.IsEnabled(), action.isChecked()};
     }
 
     // Each object's text, with its number when it is a text object: "A1 B2".
