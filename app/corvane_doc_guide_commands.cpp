@@ -110,8 +110,11 @@ void CCorvaneDoc::OnGridSettings()
 {
     EndTextEditing();
     if (!HasImage()) return;
+    int dpiX = 0;
+    int dpiY = 0;
+    GetImage()->GetDPI(dpiX, dpiY);
     GuideGridSettings& grid = Settings().guides;
-    CGridSettingsDialog dialog(grid.unit, grid.gridStepX, grid.gridStepY, grid.gridColor, m_pFormView);
+    CGridSettingsDialog dialog(grid.unit, grid.gridStepX, grid.gridStepY, grid.gridColor, dpiX, dpiY, m_pFormView);
     dialog.m_bBehindObjects = grid.gridBeforeObjects == 1;
     if (dialog.DoModal() != IDOK) return;
     grid.gridStepX = dialog.m_dStepX;

@@ -1,11 +1,10 @@
 #include "dialogs/image_obj_file_dialog.h"
 
 #include "platform/cdc.h"
+#include "platform/color_choice.h"
 #include "platform/message_box.h"
-#include "platform/modal_seam.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -139,15 +138,12 @@ void CImageObjFileDialog::ReadControls()
 
 void CImageObjFileDialog::ShowColor()
 {
-    m_color->setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(m_crTransparent).name()));
+    ShowColorSwatch(*m_color, m_crTransparent);
 }
 
 void CImageObjFileDialog::ChooseColor()
 {
-    QColorDialog colors(ToQColor(m_crTransparent), this);
-    colors.setOption(QColorDialog::DontUseNativeDialog);
-    if (RunModalDialog(colors) != IDOK) return;
-    m_crTransparent = FromQColor(colors.currentColor());
+    if (!ChooseColorModal(m_crTransparent, this)) return;
     ReadControls();
     m_preview->update();
 }

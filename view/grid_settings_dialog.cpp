@@ -1,13 +1,118 @@
 #include "view/grid_settings_dialog.h"
 
+#include "foundation/units.h"
+#include "platform/color_choice.h"
+#include "platform/dialog_buttons.h"
 #include "platform/modal_seam.h"
+#include "platform/message_box.h"
+#include "res/command_ids.h"
+#include "view/number_field.h"
+#include "view/unit_names.h"
 
-CGridSettingsDialog::CGridSettingsDialog(int unit, double stepX, double stepY, COLORREF color, QWidget* parent)
-    : QDialog(parent), m_nUnit(unit), m_dStepX(stepX), m_dStepY(stepY), m_color(color)
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kMaxSpacing = 9999;
+
+// The spacing the dialog offers: the step in the unit, kept to five decimals.
+double SpacingInUnit(int unit, int dpi, double pixels)
 {
+    return QString::asprintf("%.5f", PixelsToUnit(unit, dpi, pixels)).toDouble();
+}
+
+} // namespace
+
+CGridSettingsDialog::CGridSettingsDialog(int unit, double stepX, double stepY, COLORREF color, int dpiX, int dpiY,
+                                         QWidget* parent)
+    : QDialog(parent),
+      m_nUnit(unit),
+      m_dStepX(stepX),
+      m_dStepY(stepY),
+      m_dSpacingX(SpacingInUnit(unit, dpiX, stepX)),
+      m_dSpacingY(SpacingInUnit(unit, dpiY, stepY)),
+      m_color(color),
+      m_dpiX(dpiX),
+      m_dpiY(dpiY),
+      m_spacingX(new QLineEdit(this)),
+      m_spacingY(new QLineEdit(this)),
+      m_colorSample(new QPushButton(this)),
+      m_inFront(new QRadioButton(QStringLiteral("最前面"), this)),
+      m_behind(new QRadioButton(QStringLiteral("最背面"), this))
+{
+    setWindowTitle(QStringLiteral("ｸﾞﾘｯﾄﾞ設定"));
+    m_spacingX->setObjectName(QStringLiteral("spacingX"));
+    m_spacingY->setObjectName(QStringLiteral("spacingY"));
+    m_colorSample->setObjectName(QStringLiteral("gridColor"));
+    m_inFront->setObjectName(QStringLiteral("inFront"));
+    m_behind->setObjectName(QStringLiteral("behind"));
+    m_colorSample->setFixedSize(40, 24);
+    connect(m_colorSample, &QPushButton::clicked, this, &CGridSettingsDialog::OnGridColor);
+
+    auto* spacing = new QGridLayout;
+    spacing->addWidget(new QLabel(QStringLiteral("X-方向間隔 : "), this), 0, 0);
+    spacing->addWidget(m_spacingX, 0, 1);
+    spacing->addWidget(new QLabel(UnitName(unit), this), 0, 2);
+    spacing->addWidget(new QLabel(QStringLiteral("Y-方向間隔 : "), this), 1, 0);
+    spacing->addWidget(m_spacingY, 1, 1);
+    spacing->addWidget(new QLabel(UnitName(unit), this), 1, 2);
+    spacing->addWidget(m_colorSample, 0, 3, 2, 1);
+
+    auto* layer = new QGroupBox(QStringLiteral("ｸﾞﾘｯﾄﾞの表示位置"), this);
+    auto* layerButtons = new QVBoxLayout(layer);
+    layerButtons->addWidget(m_inFront);
+    layerButtons->addWidget(m_behind);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(spacing);
+    layout->addWidget(layer);
+    layout->addWidget(MakeOkCancelButtons(*this));
 }
 
 int CGridSettingsDialog::DoModal()
 {
+    ShowNumber(*m_spacingX, m_dSpacingX);
+    ShowNumber(*m_spacingY, m_dSpacingY);
+    ShowColorSwatch(*m_colorSample, m_color);
+    (m_bBehindObjects ? m_behind : m_inFront)->setChecked(true);
     return RunModalDialog(*this);
+}
+
+void CGridSettingsDialog::OnGridColor()
+{
+    if (ChooseColorModal(m_color, this)) ShowColorSwatch(*m_colorSample, m_color);
+}
+
+void CGridSettingsDialog::accept()
+{
+    const std::optional<double> spacingX = ReadNumberField(*m_spacingX, 0, kMaxSpacing);
+    if (!spacingX) return;
+    const std::optional<double> spacingY = ReadNumberField(*m_spacingY, 0, kMaxSpacing);
+    if (!spacingY) return;
+
+    const double stepX = UnitToPixels(m_nUnit, m_dpiX, *spacingX);
+    if (stepX < 1.0) {
+        AfxMessageBox(IDS_VALUE_OUT_OF_RANGE);
+        SelectField(*m_spacingX);
+        return;
+    }
+    const double stepY = UnitToPixels(m_nUnit, m_dpiY, *spacingY);
+    if (stepY < 1.0) {
+        AfxMessageBox(IDS_VALUE_OUT_OF_RANGE);
+        SelectField(*m_spacingY);
+        return;
+    }
+    m_dSpacingX = *spacingX;
+    m_dSpacingY = *spacingY;
+    m_dStepX = stepX;
+    m_dStepY = stepY;
+    m_bBehindObjects = m_behind->isChecked();
+    QDialog::accept();
 }

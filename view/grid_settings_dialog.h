@@ -1,24 +1,46 @@
 #pragma once
 
-// The grid settings: the x and y pitch (image pixels), the colour of the grid points and whether
-// the grid lies behind the objects. Its controls are still to come; until then OK confirms the
-// values it was given (the tests answer the modal run and set the members).
+// The grid settings: the x and y pitch, entered in the display unit and kept in image pixels, the
+// colour of the grid points and whether the grid lies behind the objects.
 
 #include "platform/colorref.h"
 
 #include <QDialog>
 
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 class CGridSettingsDialog : public QDialog {
 public:
-    // `unit` is the display unit the steps are shown in.
-    CGridSettingsDialog(int unit, double stepX, double stepY, COLORREF color, QWidget* parent);
+    // `unit` is the display unit the steps are shown in; the steps are converted at the image's
+    // resolution (96 dpi without an image).
+    CGridSettingsDialog(int unit, double stepX, double stepY, COLORREF color, int dpiX, int dpiY, QWidget* parent);
 
-    // IDOK or IDCANCEL.
+    // Shows the members and runs the dialog; IDOK or IDCANCEL.
     int DoModal();
 
+    // Refuses a spacing that is no number, out of 0 .. 9999 or finer than one pixel.
+    void accept() override;
+
     int m_nUnit;
+    // In image pixels.
     double m_dStepX;
     double m_dStepY;
+    // The steps in the unit, to five decimals.
+    double m_dSpacingX;
+    double m_dSpacingY;
     COLORREF m_color;
     bool m_bBehindObjects = true;
+
+private:
+    void OnGridColor();
+
+    int m_dpiX;
+    int m_dpiY;
+    QLineEdit* m_spacingX;
+    QLineEdit* m_spacingY;
+    QPushButton* m_colorSample;
+    QRadioButton* m_inFront;
+    QRadioButton* m_behind;
 };

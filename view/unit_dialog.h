@@ -1,17 +1,25 @@
 #pragma once
 
-// The choice of the display unit of rulers and dialogs. Its controls are still to come; until
-// then OK confirms the unit it started with (the tests answer the modal run and set the member).
+// The choice of the display unit of rulers and dialogs, from a list of the unit names.
 
 #include <QDialog>
+
+class QListWidget;
 
 class CUnitDlg : public QDialog {
 public:
     CUnitDlg(int unit, QWidget* parent);
 
-    // IDOK or IDCANCEL.
+    // Fills the list, selects the member's unit (the first one when it is no unit) and runs the
+    // dialog; IDOK or IDCANCEL.
     int DoModal();
+
+    // Takes the selected entry.
+    void accept() override;
 
     // 0 millimetre, 1 inch, 2 point, 3 centimetre, 4 pixel.
     int m_nUnit;
+
+private:
+    QListWidget* m_units;
 };

@@ -8,6 +8,8 @@
 #include "view/new_guide_dialog.h"
 #include "view/unit_dialog.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -195,6 +197,24 @@ TEST_F(GuideGridCommandTest, TheGridSettingsTakeTheDialogsValuesOnOk)
     EXPECT_FALSE(Item(ID_GRID_SETTINGS).enabled);
     Execute(ID_GRID_SETTINGS);
     EXPECT_EQ(modal.DialogCount(), 2);
+}
+
+TEST_F(GuideGridCommandTest, TheGridDialogShowsTheStepsAtTheImagesResolutionOfEachAxis)
+{
+    doc.GetImage()->SetDPI(200, 100);
+    doc.Settings().guides.unit = 0;
+    doc.Settings().guides.gridStepX = 50;
+    doc.Settings().guides.gridStepY = 50;
+    modal.AnswerDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("spacingX")->text(), "6.35");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("spacingY")->text(), "12.7");
+        dialog.findChild<QLineEdit*>("spacingY")->setText("25.4");
+        dialog.accept();
+        return dialog.result();
+    });
+    Execute(ID_GRID_SETTINGS);
+    EXPECT_DOUBLE_EQ(doc.Settings().guides.gridStepX, 50.0);
+    EXPECT_DOUBLE_EQ(doc.Settings().guides.gridStepY, 100.0);
 }
 
 TEST_F(GuideGridCommandTest, TheUnitDialogChangesTheDisplayUnitWithoutMarkingTheDocument)
