@@ -90,29 +90,33 @@ void CGridSettingsDialog::OnGridColor()
     if (ChooseColorModal(m_color, this)) ShowColorSwatch(*m_colorSample, m_color);
 }
 
+std::optional<CGridSettingsDialog::AxisEntry> CGridSettingsDialog::ReadAxis(QLineEdit& field, double offeredSpacing,
+                                                                            double step, int dpi) const
+{
+    const std::optional<double> spacing = ReadNumberField(field, 0, kMaxSpacing);
+    if (!spacing) return std::nullopt;
+    // The spacing as offered keeps the step it was made from: converted back from five decimals
+    // it could fall just below a pixel, and confirming an unchanged grid would be refused.
+    if (*spacing == offeredSpacing) return AxisEntry{*spacing, step};
+    const double pixels = UnitToPixels(m_nUnit, dpi, *spacing);
+    if (pixels < 1.0) {
+        AfxMessageBox(IDS_VALUE_OUT_OF_RANGE);
+        SelectField(field);
+        return std::nullopt;
+    }
+    return AxisEntry{*spacing, pixels};
+}
+
 void CGridSettingsDialog::accept()
 {
-    const std::optional<double> spacingX = ReadNumberField(*m_spacingX, 0, kMaxSpacing);
-    if (!spacingX) return;
-    const std::optional<double> spacingY = ReadNumberField(*m_spacingY, 0, kMaxSpacing);
-    if (!spacingY) return;
-
-    const double stepX = UnitToPixels(m_nUnit, m_dpiX, *spacingX);
-    if (stepX < 1.0) {
-        AfxMessageBox(IDS_VALUE_OUT_OF_RANGE);
-        SelectField(*m_spacingX);
-        return;
-    }
-    const double stepY = UnitToPixels(m_nUnit, m_dpiY, *spacingY);
-    if (stepY < 1.0) {
-        AfxMessageBox(IDS_VALUE_OUT_OF_RANGE);
-        SelectField(*m_spacingY);
-        return;
-    }
-    m_dSpacingX = *spacingX;
-    m_dSpacingY = *spacingY;
-    m_dStepX = stepX;
-    m_dStepY = stepY;
+    const std::optional<AxisEntry> x = ReadAxis(*m_spacingX, m_dSpacingX, m_dStepX, m_dpiX);
+    if (!x) return;
+    const std::optional<AxisEntry> y = ReadAxis(*m_spacingY, m_dSpacingY, m_dStepY, m_dpiY);
+    if (!y) return;
+    m_dSpacingX = x->spacing;
+    m_dSpacingY = y->spacing;
+    m_dStepX = x->step;
+    m_dStepY = y->step;
     m_bBehindObjects = m_behind->isChecked();
     QDialog::accept();
 }

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +36,14 @@ public:
     bool m_bBehindObjects = true;
 
 private:
+    struct AxisEntry {
+        double spacing;
+        double step;
+    };
+    // One axis's field as a spacing in the unit and a step in pixels; nothing, with the field
+    // selected after the message, when it is refused.
+    std::optional<AxisEntry> ReadAxis(QLineEdit& field, double offeredSpacing, double step, int dpi) const;
+
     void OnGridColor();
 
     int m_dpiX;

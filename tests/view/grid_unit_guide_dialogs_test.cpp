@@ -70,6 +70,8 @@ TEST_F(SmallDialogTest, TheGridSpacingIsShownInTheUnitAndTakenBackAsPixels)
         {"points", 2, 200, 200, 100, 10, "36", "3.6"},
         {"pixels", 4, 200, 200, 12.5, 3, "12.5", "3"},
         {"rounded to five decimals", 0, 96, 96, 10, 2, "2.64583", "0.52917"},
+        // 0.26458 mm is 0.99999 pixels: the step offered is taken back as it was, not refused.
+        {"one pixel in millimetres", 0, 96, 96, 1, 1, "0.26458", "0.26458"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,9 +82,9 @@ TEST_F(SmallDialogTest, TheGridSpacingIsShownInTheUnitAndTakenBackAsPixels)
             EXPECT_EQ(LabelTexts(dialog).count(QStringList{"ﾐﾘﾒｰﾄﾙ", "ｲﾝﾁ", "ﾎﾟｲﾝﾄ", "ｾﾝﾁﾒｰﾄﾙ", "ﾋﾟｸｾﾙ"}[c.unit]), 2);
         }));
         ASSERT_EQ(grid.DoModal(), IDOK);
-        // Confirmed as shown, the spacing is the step again (up to the five decimals kept).
-        EXPECT_NEAR(grid.m_dStepX, c.stepX, 1e-4);
-        EXPECT_NEAR(grid.m_dStepY, c.stepY, 1e-4);
+        // Confirmed as shown, the step is kept exactly.
+        EXPECT_EQ(grid.m_dStepX, c.stepX);
+        EXPECT_EQ(grid.m_dStepY, c.stepY);
     }
 
     CGridSettingsDialog grid(0, 50, 50, RGB(0, 0, 0), 200, 200, nullptr);
