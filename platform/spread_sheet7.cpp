@@ -199,6 +199,12 @@ void CSpreadSheet7::SetSelection(int col, int row, int col2, int row2)
     viewport()->update();
 }
 
+void CSpreadSheet7::AddSelection(const SheetBlock& block)
+{
+    m_blocks.push_back(block);
+    viewport()->update();
+}
+
 SheetBlock CSpreadSheet7::GetSelection(int index) const
 {
     if (index >= 0 && index < GetSelBlockCount()) return m_blocks[index];

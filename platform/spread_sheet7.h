@@ -60,6 +60,8 @@ public:
     void SetActiveCell(int col, int row);
     // One block, which also moves the active cell to its first cell.
     void SetSelection(int col, int row, int col2, int row2);
+    // One more block beside those already selected, as Ctrl with the mouse adds one.
+    void AddSelection(const SheetBlock& block);
     int GetSelBlockCount() const { return static_cast<int>(m_blocks.size()); }
     SheetBlock GetSelection(int index) const;
     bool IsEditing() const;
