@@ -8,6 +8,7 @@
 #include "table/table.h"
 #include "table/table_column_drag.h"
 #include "table/table_dialogs.h"
+#include "table/table_zoom_toolbar.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
@@ -92,6 +93,7 @@ CTableView::CTableView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent
 {
     m_pDataSheet->SetListener(this);
     m_pDataSheet->SetEnterAction(m_nEnterAction);
+    m_pDataSheet->installEventFilter(this);
     document.SetTableView(this);
     ShowTable();
 }
@@ -118,6 +120,7 @@ int CTableView::FirstRecordRow() const { return Table() && Table()->IsHeaderRowM
 
 void CTableView::ShowTable()
 {
+    if (m_pZoomToolBar) m_pZoomToolBar->OnUpdateCmdUI();
     CTable* table = Table();
     if (!table) {
         m_pDataSheet->SetModel(std::make_shared<CSheetModel>());
@@ -137,6 +140,17 @@ void CTableView::ShowTable()
 void CTableView::resizeEvent(QResizeEvent*)
 {
     m_pDataSheet->setGeometry(rect());
+}
+
+void CTableView::SetZoomToolBar(CTableZoomToolBar* bar)
+{
+    m_pZoomToolBar = bar;
+}
+
+bool CTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pDataSheet && event->type() == QEvent::FocusIn) GetParentFrame().SetActiveView(this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CTableView::ShowProgress(int percent)

@@ -18,6 +18,7 @@ class CCorvaneDoc;
 class CMainFrame;
 class CTable;
 class CTableProgressDlg;
+class CTableZoomToolBar;
 
 class CTableView : public QWidget, public CView, private SpreadSheetListener {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
     void ShowTable();
     // 1..100 shows the reading progress; anything else closes it.
     void ShowProgress(int percent);
+    // The main window's zoom box, which shows this pane's zoom.
+    void SetZoomToolBar(CTableZoomToolBar* bar);
     int GetZoomPercent() const { return m_nZoomPercent; }
     void SetZoomPercent(int percent) { m_nZoomPercent = percent; }
     // 10..300; rescales fonts and sizes.
@@ -108,6 +111,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The pane becomes the frame's active view when its sheet takes the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CTable* Table() const;
@@ -131,6 +136,7 @@ private:
     CSpreadSheet7* m_pDataSheet;
     CFormulaSheet m_formulaSheet;
     QPointer<CTableProgressDlg> m_pReadProgress;
+    QPointer<CTableZoomToolBar> m_pZoomToolBar;
     int m_nDraggedColumn = 0;
     int m_nZoomPercent = 100;
     QPoint m_rightClick; // column, row

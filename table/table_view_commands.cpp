@@ -9,6 +9,7 @@
 #include "table/table.h"
 #include "table/table_dialogs.h"
 #include "table/table_zoom.h"
+#include "table/table_zoom_toolbar.h"
 
 #include <QApplication>
 
@@ -281,6 +282,7 @@ bool CTableView::SetZoom(int percent)
     for (int col = 0; col <= sheet.GetMaxCols(); ++col) sheet.SetColWidth(col, sheet.GetColWidth(col) * percent / old);
     for (int row = 0; row <= sheet.GetMaxRows(); ++row) sheet.SetRowHeight(row, sheet.GetRowHeight(row) * percent / old);
     m_pDataSheet->Refresh();
+    if (m_pZoomToolBar) m_pZoomToolBar->SyncZoomText();
     return true;
 }
 

@@ -3,11 +3,13 @@
 #include "res/command_ids.h"
 #include "table/table_dialogs.h"
 #include "table/table_zoom.h"
+#include "table/table_zoom_toolbar.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_pane_fixture.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -173,6 +175,30 @@ TEST(TableDialogs, TheCellSizeStaysWithin1To100)
         EXPECT_EQ(dialog.result(), 0);
         EXPECT_EQ(responder.MessageBoxes().at(0).text, QStringLiteral("1 から 100 までの整数を入力してください。"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableZoomToolBar, ATypedZoomBecomesTheZoomAndAWrongOneIsRefused)
+{
+    TablePane pane(2, 1);
+    CTableZoomToolBar bar(pane.doc, nullptr);
+    pane.view().SetZoomToolBar(&bar);
+    bar.ZoomBox().setEditText(QStringLiteral("150%abc"));
+    EXPECT_TRUE(bar.ApplyZoomText());
+    EXPECT_EQ(pane.view().GetZoomPercent(), 150);
+    EXPECT_EQ(bar.ZoomBox().currentText(), QStringLiteral("150%"));
+
+    ModalResponder responder;
+    responder.AnswerMessageBox(IDOK);
+    bar.ZoomBox().setEditText(QStringLiteral("20%"));
+    EXPECT_FALSE(bar.ApplyZoomText());
+    EXPECT_EQ(responder.MessageBoxes().at(0).text, QStringLiteral("表データの拡大縮小は25～300間の値になければなりません。"));
+    EXPECT_EQ(pane.view().GetZoomPercent(), 150);
+    EXPECT_EQ(bar.ZoomBox().currentText(), QStringLiteral("150%"));
+    pane.view().SetZoomToolBar(nullptr);
 }
 
 } // namespace
