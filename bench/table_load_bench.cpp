@@ -73,11 +73,16 @@ void LoadIntoPane(benchmark::State& state, int rows)
     long before = PeakRssKb();
     double growth = 0;
     for (auto _ : state) {
-        Pane pane;
+        state.PauseTiming();
+        auto pane = std::make_unique<Pane>();
         before = std::max(before, PeakRssKb());
-        benchmark::DoNotOptimize(pane.doc.LoadTableData(path, 2));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pane->doc.LoadTableData(path, 2));
+        state.PauseTiming();
         if (growth == 0) growth = (PeakRssKb() - before) * 1024.0 / fileSize;
-        state.counters["rows_kept"] = pane.doc.GetTable()->GetRowCount();
+        state.counters["rows_kept"] = pane->doc.GetTable()->GetRowCount();
+        pane.reset();
+        state.ResumeTiming();
     }
     state.counters["file_MB"] = fileSize / 1e6;
     state.counters["rss_growth_x_file"] = growth;
@@ -122,7 +127,10 @@ void BM_PaintPane(benchmark::State& state)
     QScrollBar* bar = sheet.verticalScrollBar();
     const int positions[] = {0, bar->maximum() / 2, bar->maximum()};
     bar->setValue(positions[state.range(0)]);
+    sheet.resize(1000, 800);
     QImage image(sheet.viewport()->size(), QImage::Format_RGB32);
+    state.counters["viewport_px"] = sheet.viewport()->width() * sheet.viewport()->height();
+    state.counters["scroll_px"] = bar->value();
     for (auto _ : state) sheet.viewport()->render(&image);
 }
 BENCHMARK(BM_PaintPane)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

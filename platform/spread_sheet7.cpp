@@ -1,6 +1,7 @@
 #include "platform/spread_sheet7.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -260,10 +261,18 @@ void CSpreadSheet7::FontFor(QFont& font, const CellLook& look) const
 double CSpreadSheet7::MaxTextColWidth(int col) const
 {
     QFont font = this->font();
-    double widest = 0;
     CellLook lastLook;
     FontFor(font, lastLook);
     QFontMetricsF metrics(font);
+    // A text's width is the sum of its characters' (no kerning), so each character is measured
+    // once per font however many cells hold it.
+    QHash<char16_t, double> advances;
+    auto advance = [&](char16_t unit) {
+        auto it = advances.find(unit);
+        if (it == advances.end()) it = advances.insert(unit, metrics.horizontalAdvance(QChar(unit)));
+        return *it;
+    };
+    double widest = 0;
     for (int row = 0; row <= m_model->GetMaxRows(); ++row) {
         const QStringView text = m_model->TextView(col, row);
         if (text.isEmpty()) continue;
@@ -272,8 +281,13 @@ double CSpreadSheet7::MaxTextColWidth(int col) const
             lastLook = look;
             FontFor(font, look);
             metrics = QFontMetricsF(font);
+            advances.clear();
         }
-        for (QStringView line : text.tokenize(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+        for (QStringView line : text.tokenize(u'\n')) {
+            double width = 0;
+            for (QChar c : line) width += c.isSurrogate() ? metrics.averageCharWidth() : advance(c.unicode());
+            widest = std::max(widest, width);
+        }
     }
     return widest / kPixelsPerWidthUnit;
 }
@@ -281,13 +295,20 @@ double CSpreadSheet7::MaxTextColWidth(int col) const
 double CSpreadSheet7::MaxTextRowHeight(int row) const
 {
     double tallest = 0;
+    QFont font = this->font();
+    CellLook lastLook;
+    FontFor(font, lastLook);
+    double lineSpacing = QFontMetricsF(font).lineSpacing();
     for (int col = 0; col <= m_model->GetMaxCols(); ++col) {
-        const QStringView text = m_model->TextView(col, row);
         const CellLook look = m_model->LookAt(col, row);
-        QFont font = this->font();
-        FontFor(font, look);
+        if (look.fontName != lastLook.fontName || look.fontSize != lastLook.fontSize) {
+            lastLook = look;
+            FontFor(font, look);
+            lineSpacing = QFontMetricsF(font).lineSpacing();
+        }
+        const QStringView text = m_model->TextView(col, row);
         const int lines = text.isEmpty() ? 1 : static_cast<int>(text.count(u'\n')) + 1;
-        tallest = std::max(tallest, QFontMetricsF(font).lineSpacing() * lines + 4);
+        tallest = std::max(tallest, lineSpacing * lines + 4);
     }
     return tallest / kPixelsPerHeightUnit;
 }
