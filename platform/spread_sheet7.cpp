@@ -434,9 +434,9 @@ void CSpreadSheet7::mousePressEvent(QMouseEvent* event)
             if (m_pListener) m_pListener->OnButtonClicked(hit.col, hit.row);
         }
     }
+    m_pressBlock = hit.col >= 1 && hit.row >= 1 ? SheetBlock{hit.col, hit.row, hit.col, hit.row} : m_blocks.back();
     if (hit.row == 0 || hit.col == 0) {
-        const SheetBlock block = m_blocks.back();
-        if (m_pListener) m_pListener->OnBlockSelected(block.col, block.row, block.col2, block.row2);
+        if (m_pListener) m_pListener->OnBlockSelected(m_pressBlock.col, m_pressBlock.row, m_pressBlock.col2, m_pressBlock.row2);
     }
 }
 
@@ -476,10 +476,9 @@ void CSpreadSheet7::mouseReleaseEvent(QMouseEvent* event)
     const bool selecting = m_bDragging && event->button() == Qt::LeftButton;
     m_bDragging = false;
     if (selecting && !m_blocks.empty()) {
+        // A header press reported its block already; only what a drag made of it is new.
         const SheetBlock block = m_blocks.back();
-        const bool dragged = block.col != m_dragStart.col || block.row != m_dragStart.row || block.col2 != block.col ||
-                             block.row2 != block.row;
-        if (dragged && m_pListener) m_pListener->OnBlockSelected(block.col, block.row, block.col2, block.row2);
+        if (!(block == m_pressBlock) && m_pListener) m_pListener->OnBlockSelected(block.col, block.row, block.col2, block.row2);
     }
     if (m_pListener) m_pListener->OnMouseUp(event->button(), ShiftState(event->modifiers()), pos);
 }

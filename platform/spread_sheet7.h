@@ -121,6 +121,8 @@ private:
     int m_nEnterAction = EnterDown;
     // While a drag selects: the header or cell it started on.
     Hit m_dragStart;
+    // The block the press selected, already reported for a header.
+    SheetBlock m_pressBlock;
     bool m_bDragging = false;
     QLineEdit* m_pEditor = nullptr;
     int m_nEditCol = 0;

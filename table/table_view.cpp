@@ -145,6 +145,7 @@ void CTableView::resizeEvent(QResizeEvent*)
 void CTableView::SetZoomToolBar(CTableZoomToolBar* bar)
 {
     m_pZoomToolBar = bar;
+    if (bar) bar->OnUpdateCmdUI();
 }
 
 bool CTableView::eventFilter(QObject* watched, QEvent* event)

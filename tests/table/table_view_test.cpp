@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,32 @@ TEST(TableZoomToolBar, ATypedZoomBecomesTheZoomAndAWrongOneIsRefused)
     EXPECT_EQ(pane.view().GetZoomPercent(), 150);
     EXPECT_EQ(bar.ZoomBox().currentText(), QStringLiteral("150%"));
     pane.view().SetZoomToolBar(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// The user's click on the mark column's header toggles every mark once, and on a mark cell toggles
+// that mark, through the grid's own mouse handling.
+TEST(TablePane, ClicksOnTheMarkColumnToggleMarksOnce)
+{
+    TablePane pane(5, 3);
+    pane.sheet().resize(600, 400);
+    const QRect header = pane.sheet().CellRect(1, 0);
+    Click(pane.sheet().viewport(), header.center());
+    EXPECT_EQ(pane.table().GetCheckedRow(0), 0);
+    Click(pane.sheet().viewport(), pane.sheet().CellRect(1, 3).center());
+    EXPECT_EQ(pane.table().GetCheckedRows(), std::vector<int>{2});
+    EXPECT_TRUE(pane.view().IsShortcutGateOpen());
 }
 
 } // namespace
