@@ -18,10 +18,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CArchive;
 class CCorvaneDoc;
+struct FindOptions;
 
 // The page settings of the table data's own printing, kept in its record.
 struct TablePrintLayout {
@@ -151,6 +153,19 @@ public:
     void PasteCellBlock(int row, int column, int& rows, int& columns);
     static bool IsCellBlockOnClipboard();
 
+    // Find and replace over a range of cells: the block selected in the pane, or the whole table.
+    // The search runs down each column of the range, then on to the next column.
+    bool InitFindRange();
+    // The pane's first selected block in table coordinates; false for a single cell, a whole-row
+    // or whole-column selection and a block in the mark column or the header row.
+    bool GetSelectedBlock(int& firstRow, int& firstColumn, int& lastRow, int& lastColumn) const;
+    bool FindNext(const QString& text, const FindOptions& options);
+    bool IsFindFinished() const;
+    bool RestartFind();
+    void SelectCell(int row, int column) const;
+    void ReplaceCurrent(const QString& text, const QString& replacement, const FindOptions& options);
+    void ReplaceAll(const QString& text, const QString& replacement, const FindOptions& options);
+
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
     void Undo() override;
     void Redo() override;
@@ -175,6 +190,10 @@ private:
     void RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
     void ReplayCellExchange(const CUndoStep& step);
     void ReplayLineDeletion(const CUndoStep& step, bool undo);
+    void ReplayReplacements(const CUndoStep& step);
+    // Replaces the matched part in one cell; the text it had before, or none without a match.
+    std::optional<QString> ReplaceInCell(int row, int column, const QString& text, const QString& replacement,
+                                         const FindOptions& options);
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
 
@@ -185,4 +204,13 @@ private:
     bool m_bHeaderRowMode = false;
     bool m_bSavedFirstRowFlag = true;
     TablePrintLayout m_printLayout;
+    // The range being searched and the cell of the last hit (-1, -1 before the first step).
+    struct TableFindState {
+        int firstRow = 0;
+        int firstColumn = 0;
+        int lastRow = -1;
+        int lastColumn = -1;
+        int row = -1;
+        int column = -1;
+    } m_find;
 };

@@ -283,6 +283,8 @@ void CTable::Undo()
         break;
     case kUndoDeleteRows:
     case kUndoDeleteColumns: ReplayLineDeletion(*step, true); break;
+    case kUndoReplaceCell:
+    case kUndoReplaceAll: ReplayReplacements(*step); break;
     default: break;
     }
     PushRedoStep(std::move(step));
@@ -326,6 +328,8 @@ void CTable::Redo()
     }
     case kUndoDeleteRows:
     case kUndoDeleteColumns: ReplayLineDeletion(*step, false); break;
+    case kUndoReplaceCell:
+    case kUndoReplaceAll: ReplayReplacements(*step); break;
     default: break;
     }
     PushUndoStep(std::move(step));

@@ -45,3 +45,13 @@ struct LineUndoData : CUndoPayload {
     explicit LineUndoData(int line) : position(line) {}
     int position;
 };
+
+struct CellReplaceUndoData : CUndoPayload {
+    struct Entry {
+        int column;
+        int row;
+        QString text; // before the replacement
+    };
+    // In replacement order; one entry for a single replacement.
+    std::vector<Entry> entries;
+};
