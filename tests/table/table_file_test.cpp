@@ -1,6 +1,7 @@
 #include "table/table.h"
 
 #include "app/corvane_doc.h"
+#include "objects/draw_rect.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_test_support.h"
@@ -107,8 +108,14 @@ TEST(TableFile, AFailedLoadKeepsTheOldTable)
 TEST(TableFile, LoadingReplacesTheTableAndDropsLinksToLostColumns)
 {
     CCorvaneDoc doc;
+    CDrawObj* kept = doc.AddObject(std::make_unique<CDrawRect>());
+    CDrawObj* lost = doc.AddObject(std::make_unique<CDrawRect>());
+    kept->m_nLinkColumn = 2;
+    lost->m_nLinkColumn = 5;
     QTemporaryDir dir;
     ASSERT_TRUE(doc.LoadTableData(WriteFile(dir, QStringLiteral("a.CSV"), "a,b\r\nc,d\r\n"), 1));
+    EXPECT_EQ(kept->m_nLinkColumn, 2);
+    EXPECT_EQ(lost->m_nLinkColumn, 0);
     EXPECT_EQ(CCorvaneDoc::GetTableFileType(), 2);
     EXPECT_EQ(Cells(*doc.GetTable()), (std::vector<std::vector<QString>>{{"a", "b"}, {"c", "d"}}));
     EXPECT_EQ(doc.GetTable()->GetCheckedRow(0), 2);
