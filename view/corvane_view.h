@@ -148,8 +148,15 @@ public:
     // the objects stay where the drag began and only their outlines follow the pointer.
     void KeepDragStartPicture();
 
+    // A table column dragged from the spreadsheet pane is taken over a text object.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
     void DrawObjects(CDC& dc, bool printing);
     void DrawGuides(CDC& dc, bool printing);
+    // The grid's dots over the whole image, at least 4 screen pixels apart.
+    void DrawGrid(CDC& dc);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -162,9 +169,6 @@ protected:
     // Tab moves the selection through the objects, not the focus through the widgets.
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
     void OnDirectTextEdit();
     void OnUpdateDirectTextEdit(CCmdUI* ui);
