@@ -17,6 +17,7 @@ class CGuideLine;
 class CMainFrame;
 class CObject;
 class CTextEditWnd;
+class CUndoHandler;
 class QMenu;
 
 // The form view, the left pane of the main window: the background image with its objects.
@@ -218,6 +219,8 @@ private:
     void CenterSelection(bool vertical);
     void DistributeSelection(bool vertical);
     void RotateSelectedShapes(int degrees);
+    // Repaints, marks the document modified and records the moves as one undo group.
+    void CommitArrangement(std::vector<CUndoHandler*> group);
     // The object under the drop point links to the dragged table column (from 0).
     void LinkDroppedColumn(CPoint clientPoint, int tableColumn);
 

@@ -43,6 +43,16 @@ int Centre(const CRect& rect, bool vertical)
     return vertical ? (rect.top + rect.bottom) / 2 : (rect.left + rect.right) / 2;
 }
 
+// Moves the object along one axis, keeping its size.
+void OffsetAlong(CDrawObj& object, bool vertical, int offset)
+{
+    const CRect rect = object.GetNormalizedPosition();
+    const int w = std::abs(object.GetWidth());
+    const int h = std::abs(object.GetHeight());
+    if (vertical) object.SetBounds(rect.left, rect.top + offset, w, h, false);
+    else object.SetBounds(rect.left + offset, rect.top, w, h, false);
+}
+
 } // namespace
 
 void CCorvaneView::RotateSelectedShapes(int degrees)
@@ -111,6 +121,11 @@ void CCorvaneView::AlignSelection(int mode)
         default: object->SetBounds(rect.left, rect.top, w, refHeight, false); break;
         }
     }
+    CommitArrangement(std::move(group));
+}
+
+void CCorvaneView::CommitArrangement(CUndoGroup group)
+{
     Invalidate();
     GetDocument()->SetModifiedFlag();
     if (!group.empty()) GetDocument()->PushUndoGroup(std::move(group));
@@ -131,16 +146,9 @@ void CCorvaneView::CenterSelection(bool vertical)
     CUndoGroup group;
     for (CDrawObj* object : m_selection) {
         Record(group, *object, MoveAction(*object));
-        const CRect rect = object->GetNormalizedPosition();
-        const int shift = mean - Centre(rect, vertical);
-        const int w = std::abs(object->GetWidth());
-        const int h = std::abs(object->GetHeight());
-        if (vertical) object->SetBounds(rect.left, rect.top + shift, w, h, false);
-        else object->SetBounds(rect.left + shift, rect.top, w, h, false);
+        OffsetAlong(*object, vertical, mean - Centre(object->GetNormalizedPosition(), vertical));
     }
-    Invalidate();
-    GetDocument()->SetModifiedFlag();
-    if (!group.empty()) GetDocument()->PushUndoGroup(std::move(group));
+    CommitArrangement(std::move(group));
 }
 
 void CCorvaneView::OnDistribute(unsigned id)
@@ -166,15 +174,10 @@ void CCorvaneView::DistributeSelection(bool vertical)
         CDrawObj& object = *ordered[i];
         Record(group, object, MoveAction(object));
         const CRect rect = object.GetNormalizedPosition();
-        const double shift = target - Centre(rect, vertical);
-        const int w = std::abs(object.GetWidth());
-        const int h = std::abs(object.GetHeight());
-        if (vertical) object.SetBounds(rect.left, Round(rect.top + shift), w, h, false);
-        else object.SetBounds(Round(rect.left + shift), rect.top, w, h, false);
+        const int start = vertical ? rect.top : rect.left;
+        OffsetAlong(object, vertical, Round(start + (target - Centre(rect, vertical))) - start);
     }
-    Invalidate();
-    GetDocument()->SetModifiedFlag();
-    if (!group.empty()) GetDocument()->PushUndoGroup(std::move(group));
+    CommitArrangement(std::move(group));
 }
 
 void CCorvaneView::OnStacking(unsigned id)

@@ -25,8 +25,7 @@ LOGFONT DefaultEditorFont()
     font.lfWeight = 400;
     font.lfCharSet = 128;
     font.lfPitchAndFamily = 0x32;
-    const QString face = QStringLiteral("ＭＳ Ｐゴシック");
-    std::copy_n(face.utf16(), face.size(), font.lfFaceName);
+    SetFaceName(font, QStringLiteral("ＭＳ Ｐゴシック"));
     return font;
 }
 

@@ -23,8 +23,7 @@ LOGFONT Gothic10()
     font.lfHeight = 10;
     font.lfWeight = 400;
     font.lfCharSet = 128;
-    const QString face = QStringLiteral("IPAGothic");
-    std::copy_n(face.utf16(), face.size(), font.lfFaceName);
+    SetFaceName(font, QStringLiteral("IPAGothic"));
     return font;
 }
 
