@@ -65,6 +65,8 @@ void CCorvaneView::EndTextEdit()
     const QString text = m_pEditor->GetText();
     CTextEditWnd* editor = m_pEditor;
     m_pEditor = nullptr;
+    // The keys typed next belong to the form again.
+    if (editor->hasFocus()) setFocus();
     // The editor may be ending from inside one of its own event handlers.
     editor->hide();
     editor->deleteLater();
@@ -77,7 +79,6 @@ void CCorvaneView::EndTextEdit()
         object->Invalidate();
         if (text != object->FormatNumberText()) StoreEditedText(*object, text);
     }
-    if (hasFocus() || !focusWidget()) setFocus();
     Invalidate();
 }
 

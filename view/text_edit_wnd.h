@@ -12,6 +12,7 @@
 #include "platform/gdi_structs.h"
 #include "platform/geometry.h"
 
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 
@@ -109,6 +110,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A release changes nothing, and must not reach the form view, which would end the editing.
+    void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

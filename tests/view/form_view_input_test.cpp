@@ -124,11 +124,16 @@ TEST_F(FormViewInput, TypingOpensTheEditorWithTheTypedCharacter)
 
     Press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     ASSERT_TRUE(view().IsEditingText());
-    EXPECT_EQ(view().GetTextEditor()->GetText(), QStringLiteral("a"));
+    // The key's release reaches the editor, which now has the focus, and editing goes on.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(view().GetTextEditor(), &release);
+    ASSERT_TRUE(view().IsEditingText());
+    TypeIntoEditor(QStringLiteral("b"));
+    EXPECT_EQ(view().GetTextEditor()->GetText(), QStringLiteral("ab"));
     EXPECT_TRUE(view().IsEditingObject(&a));
     EXPECT_EQ(view().GetTextEditor()->geometry(), QRect(10, 10, 100, 30));
     view().EndTextEdit();
-    EXPECT_EQ(a.m_strText, QStringLiteral("a"));
+    EXPECT_EQ(a.m_strText, QStringLiteral("ab"));
     EXPECT_FALSE(view().IsEditingText());
 }
 
