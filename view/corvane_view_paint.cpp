@@ -71,9 +71,19 @@ void CCorvaneView::DrawGrid(CDC& dc)
     const auto count = [](int length, double step) { return static_cast<int>(length / step + 1); };
     const int lastX = std::min(count(page.cx, stepX), static_cast<int>(area.right / stepX) + 2);
     const int lastY = std::min(count(page.cy, stepY), static_cast<int>(area.bottom / stepY) + 2);
+    QList<QPoint> dots;
     for (int j = firstIndex(area.top, stepY); j < lastY; ++j)
         for (int i = firstIndex(area.left, stepX); i < lastX; ++i)
-            dc.SetPixel(Round(i * stepX * zoom), Round(j * stepY * zoom), grid.gridColor);
+            dots.append(QPoint(Round(i * stepX * zoom), Round(j * stepY * zoom)));
+    {
+        // One call for all the dots: a page holds tens of thousands of them.
+        ScopedLogicalPainter scoped(dc);
+        if (QPainter* painter = scoped.Painter()) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(QPen(ToQColor(grid.gridColor), 0));
+            painter->drawPoints(dots.constData(), static_cast<int>(dots.size()));
+        }
+    }
     dc.RestoreDC(saved);
 }
 

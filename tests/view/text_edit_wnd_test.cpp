@@ -249,3 +249,26 @@ TEST_F(TextEditWnd, PaintsTheSelectionInverted)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextEditWnd, VerticalColumnsRunFromTheRight)
+{
+    editor.resize(100, 200);
+    editor.m_bVertical = true;
+    editor.m_nLineCount = 2;
+    editor.SetText(QStringLiteral("ab\r\ncd"));
+    // Two 10-pixel columns centred in the 100-pixel width: the block's right edge is at 60.
+    Caret(4);
+    EXPECT_EQ(editor.m_ptCaret, CPoint(40, 95));
+    EXPECT_EQ(editor.CaretSize(), QSize(10, 2));
+    // Right goes back to the first column, Down along the column.
+    QTest::keyClick(&editor, Qt::Key_Right);
+    EXPECT_EQ(editor.m_nCaretLine, 0);
+    QTest::keyClick(&editor, Qt::Key_Down);
+    EXPECT_EQ(editor.m_nCaret, 1);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    EXPECT_EQ(editor.m_nCaretLine, 1);
+}
+
+} // namespace
