@@ -3,11 +3,8 @@
 // the in-place editor, which lays its text out anew.
 
 #include "app/corvane_doc.h"
-#include "foundation/image.h"
 #include "objects/draw_rect.h"
-#include "platform/dib_from_image.h"
-#include "view/corvane_view.h"
-#include "view/main_frame.h"
+#include "tests/support/form_fixture.h"
 #include "view/text_edit_wnd.h"
 
 #include <QApplication>
@@ -26,22 +23,11 @@ constexpr int kColumns = 10;
 constexpr int kViewSide = 1000;
 const QString kCaption = QStringLiteral("御請求書番号・発行日・お支払期限を記入：　株式会社ミルテア商事御中ABC-123");
 
-std::unique_ptr<CImage> WhitePage()
-{
-    QImage white(kA4At300Dpi, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    constexpr int dotsPerMetre = 11811; // 300 dpi
-    const GlobalBlock dib = PackedDibFromImage(white, dotsPerMetre, dotsPerMetre);
-    auto image = std::make_unique<CImage>();
-    image->SetDIB(&dib);
-    return image;
-}
-
 class Form {
 public:
     explicit Form(int texts = kTexts) : frame(doc)
     {
-        doc.SetImage(WhitePage());
+        doc.SetImage(BlankImage(CSize(kA4At300Dpi.width(), kA4At300Dpi.height())));
         const int rows = kTexts / kColumns;
         const int width = kA4At300Dpi.width() / kColumns;
         const int step = kA4At300Dpi.height() / rows;
