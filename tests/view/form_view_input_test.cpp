@@ -137,6 +137,19 @@ TEST_F(FormViewInput, TypingOpensTheEditorWithTheTypedCharacter)
     EXPECT_FALSE(view().IsEditingText());
 }
 
+TEST_F(FormViewInput, TabInTheEditorCommitsAndMovesOn)
+{
+    CDrawRect& a = AddText({10, 10, 110, 40});
+    CDrawRect& b = AddText({10, 60, 110, 90});
+    view().Select(&a, false);
+    view().SendCommand(ID_EDIT_TEXT_DIRECT);
+    TypeIntoEditor(QStringLiteral("x"));
+    QTest::keyPress(view().GetTextEditor(), Qt::Key_Tab);
+    EXPECT_FALSE(view().IsEditingText());
+    EXPECT_EQ(a.m_strText, QStringLiteral("x"));
+    EXPECT_EQ(view().m_selection, std::vector<CDrawObj*>{&b});
+}
+
 TEST_F(FormViewInput, EndingTheEditStoresIntoTheEditedObjectOnly)
 {
     CDrawRect& a = AddText({10, 10, 110, 40}, QStringLiteral("old"));
