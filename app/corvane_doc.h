@@ -183,9 +183,6 @@ public:
     bool LoadTableData(const QString& path, int filterIndex);
     // The kind of the last table-data file chosen: 1 mtd, 2 csv, 3 xls (or the load filter index).
     static int GetTableFileType();
-    // Linked texts and the table object show the table's cells again: everything, the table object
-    // from a record on, or one block; the document is modified.
-    void RefreshLinkedTexts(bool all, bool book, int row, int column, int row2, int column2, bool noRedraw);
 
     // Appends the object at the tail of the list as it is: no limit and no numbering apply.
     CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);

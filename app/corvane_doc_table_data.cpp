@@ -70,13 +70,6 @@ void CCorvaneDoc::RemoveBookObject()
     RemoveObject(book);
 }
 
-void CCorvaneDoc::RefreshLinkedTexts(bool /*all*/, bool /*book*/, int /*row*/, int /*column*/, int /*row2*/,
-                                     int /*column2*/, bool noRedraw)
-{
-    SetModifiedFlag();
-    if (m_pFormView && !noRedraw) m_pFormView->Invalidate();
-}
-
 void CCorvaneDoc::AfterTableReplaced()
 {
     UnlinkColumnsBeyondTable();

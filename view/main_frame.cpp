@@ -6,7 +6,6 @@
 #include "platform/status_bar.h"
 #include "res/command_ids.h"
 #include "table/table_view.h"
-#include "table/table_zoom_toolbar.h"
 #include "view/corvane_view.h"
 
 #include <QGuiApplication>
@@ -62,9 +61,6 @@ void CMainFrame::CreateClient(CCorvaneDoc& document)
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pFormView = new CCorvaneView(document, *this, m_pSplitter);
     m_pTableView = new CTableView(document, *this, m_pSplitter);
-    auto* zoomBar = new CTableZoomToolBar(document, this);
-    addToolBar(zoomBar);
-    m_pTableView->SetZoomToolBar(zoomBar);
     m_pSplitter->addWidget(m_pFormView);
     m_pSplitter->addWidget(m_pTableView);
     // Dragging the bar decides how wide the table pane stays.
