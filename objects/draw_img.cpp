@@ -107,8 +107,8 @@ void CBDrawImg::Serialize(CArchive& ar)
     else ar >> m_crTransparent;
     SerializeFlag(ar, m_bKeepImageAspect);
     if (ar.IsLoading()) {
-        if (m_nMaskShape < ImageMask::None || m_nMaskShape > ImageMask::NoPicture)
-            throw CArchiveException(CArchiveException::badFormat);
+        // A mask beyond the known shapes takes the nearest of them, as the attribute dialog does.
+        m_nMaskShape = std::clamp(m_nMaskShape, static_cast<int>(ImageMask::None), static_cast<int>(ImageMask::NoPicture));
         m_nStarPoints = std::clamp(m_nStarPoints, kFewestStarPoints, kMostStarPoints);
     }
 

@@ -108,4 +108,21 @@ TEST_F(ImageIoTest, ReadsNothingFromOtherFiles)
     EXPECT_TRUE(ExpLoadImage(Path("short.bmp")).empty());
 }
 
+// Each of these used to be read past its end.
+TEST(DamagedBmp, ShortOrDamagedFilesGiveNoPicture)
+{
+    const QByteArray fileHeader = Bytes(DibBuilder().Bytes({'B', 'M'}).Dword(70).Dword(0).Block());
+    const QByteArray infoHeader = Bytes(DibBuilder().Header(2, 1, 24).Block());
+    const QByteArray cases[] = {
+        QByteArray("BM\x01", 3),
+        fileHeader,                                  // no offset of the rows
+        fileHeader + QByteArray(4, '\0'),             // no header after it
+        fileHeader + Bytes(DibBuilder().Dword(54).Block()) + infoHeader.left(39),
+        fileHeader + Bytes(DibBuilder().Dword(0xFFFFFFF0u).Block()) + infoHeader,
+        fileHeader + Bytes(DibBuilder().Dword(54).Block()) + Bytes(DibBuilder().Header(2, 1, 8, 0, 0, 0, 0xFFFFFFFFu).Block()),
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_TRUE(DecodePicture(bytes).empty()) << bytes.toHex().toStdString();
+}
+
 }  // namespace
