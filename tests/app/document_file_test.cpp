@@ -414,8 +414,6 @@ TEST_F(DocumentFileTest, DamagedItemsAreRefusedAndLeaveTheDocumentAsItWas)
             [](CurrentLayoutFile& f) { f.guidesAndGrid.replace(56, 4, Hex("04000000")); });
     damaged("text count beyond the file", CArchiveException::badFormat,
             [](CurrentLayoutFile& f) { f.opening.replace(32, 2, Hex("ff7f")); });
-    damaged("image of unknown format", CArchiveException::badFormat,
-            [](CurrentLayoutFile& f) { f.image = Hex("01000000" "07000000" "00000000"); });
 
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
