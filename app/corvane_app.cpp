@@ -200,8 +200,11 @@ CDocument* CCorvaneApp::OpenDocumentFile(const QString& path)
         return nullptr;
     }
     m_document->SetModifiedFlag(false);
-    if (!m_document->OnOpenDocument(path))
+    if (!m_document->OnOpenDocument(path)) {
+        // The edits are still on screen: they stay flagged, or they would be lost at exit.
+        m_document->SetModifiedFlag(wasModified);
         return nullptr;
+    }
     m_document->SetPathName(path);
     return m_document.get();
 }

@@ -10,9 +10,11 @@
 #include "tests/app/document_file_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/small_disk.h"
 #include "view/main_frame.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -293,6 +295,55 @@ TEST_F(DocumentOpenSave, OpeningOverAModifiedDocumentAsksToSaveFirst)
     EXPECT_EQ(doc().GetPathName(), other);
     EXPECT_FALSE(doc().IsModified());
     EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61451), res::LoadString(61451)}));
+}
+
+// A file that is no document used to be called an old edition first, then unreadable.
+TEST_F(DocumentOpenSave, AFileThatIsNoDocumentGetsTheUnreadableMessageAlone)
+{
+    const QByteArray random = QByteArray::fromHex("09c3e1f07a11d2b4ffee0042139a5c7d");
+    for (const QByteArray& bytes : {random, QByteArray()}) {
+        const QString path = WriteFile(QStringLiteral("noise.cv3"), bytes);
+        ModalResponder modal;
+        modal.AnswerMessageBox(IDOK);
+        EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61668)})) << bytes.toHex().toStdString();
+    }
+}
+
+// "No" to saving used to clear the flag before the open, so a failed open left the edits unflagged.
+TEST_F(DocumentOpenSave, EditsStayFlaggedWhenTheOpenAfterNoFails)
+{
+    const QString noise = WriteFile(QStringLiteral("noise.cv3"), QByteArray::fromHex("09c3e1f07a11d2b4"));
+    ASSERT_EQ(m_app->OpenDocumentFile(WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes())), &doc());
+    doc().SetModifiedFlag();
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDNO);
+    modal.AnswerDialog([noise](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(noise);
+        return int(IDOK);
+    });
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(Command(ID_FILE_OPEN));
+    EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61451), res::LoadString(61668)}));
+    EXPECT_TRUE(doc().IsModified());
+}
+
+// Open used to fail without a word when no lock could be made in the lock folder.
+TEST_F(DocumentOpenSave, ALockFolderThatCannotBeWrittenIsReported)
+{
+    const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    const SmallDisk readOnly("ro,mode=0700");
+    if (!readOnly.IsMounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", readOnly.Path().toLocal8Bit());
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(modal.MessageBoxes()[0].text.startsWith(res::LoadString(61668)));
+    EXPECT_TRUE(modal.MessageBoxes()[0].text.contains(readOnly.Path()));
 }
 
 } // namespace

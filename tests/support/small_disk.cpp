@@ -4,9 +4,9 @@
 
 #include <sys/mount.h>
 
-SmallDisk::SmallDisk()
+SmallDisk::SmallDisk(const char* options)
 {
-    m_mounted = ::mount("tmpfs", m_dir.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0;
+    m_mounted = ::mount("tmpfs", m_dir.path().toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
 }
 
 SmallDisk::~SmallDisk()

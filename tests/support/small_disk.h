@@ -8,12 +8,14 @@
 
 class SmallDisk {
 public:
-    SmallDisk();
+    // Mount options of tmpfs; "ro,mode=0700" gives a folder that not even root can write.
+    explicit SmallDisk(const char* options = "size=64k");
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool IsMounted() const { return m_mounted; }
+    QString Path() const { return m_dir.path(); }
     QString FilePath(const QString& name) const { return m_dir.filePath(name); }
     // Writes a filler file until no byte more fits.
     void Fill() const;
