@@ -6,6 +6,7 @@
 #include "objects/record_versions.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
+#include "platform/file_exception.h"
 #include "platform/saved_dc.h"
 #include "res/placeholder_picture.h"
 
@@ -114,6 +115,9 @@ void CBDrawImg::Serialize(CArchive& ar)
 
     if (ar.IsStoring() || version >= RecordVersion::PictureFile) m_image.Serialize(ar);
     else LoadOldPicture(ar);
+    // A picture that could not be encoded would go as an empty record and be lost at the next open.
+    if (ar.IsStoring() && m_image.GetDibHandle() && !m_image.IsRecordComplete())
+        throw CFileException(CFileException::writeFailed, QString(), QStringLiteral("a picture could not be stored"));
 }
 
 void CBDrawImg::LoadOldPicture(CArchive& ar)
