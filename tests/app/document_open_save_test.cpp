@@ -14,6 +14,11 @@
 #include "view/main_frame.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -344,6 +349,22 @@ TEST_F(DocumentOpenSave, ALockFolderThatCannotBeWrittenIsReported)
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_TRUE(modal.MessageBoxes()[0].text.startsWith(res::LoadString(61668)));
     EXPECT_TRUE(modal.MessageBoxes()[0].text.contains(readOnly.Path()));
+}
+
+TEST_F(DocumentOpenSave, ADocumentDroppedOnTheWindowOpens)
+{
+    const QString path = WriteFile(QStringLiteral("dropped.cv3"), BackgroundImageFile().Bytes());
+    CMainFrame& frame = *m_app->GetMainFrame();
+    EXPECT_TRUE(frame.acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(doc().GetPathName(), path);
+    EXPECT_TRUE(doc().HasImage());
 }
 
 } // namespace

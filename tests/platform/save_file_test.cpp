@@ -6,10 +6,13 @@
 #include "tests/support/dib_builder.h"
 #include "tests/support/small_disk.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -75,7 +78,8 @@ TEST_F(FullDiskSave, APictureExportFailsAndKeepsTheOldFile)
 // Under a file-size limit the program used to die of SIGXFSZ halfway through the save.
 TEST(FileSizeLimit, ASaveBeyondItFailsInsteadOfKillingTheProgram)
 {
-    const CWinApp app(QStringLiteral("limit test"));
+    const QString name = QCoreApplication::applicationName();
+    std::optional<CWinApp> app(std::in_place, QStringLiteral("limit test"));
     QTemporaryDir dir;
     const QString path = dir.filePath("form.cv3");
     const QByteArray old("old");
@@ -89,6 +93,8 @@ TEST(FileSizeLimit, ASaveBeyondItFailsInsteadOfKillingTheProgram)
     const SaveFileResult result = SaveWholeFile(path, QByteArray(8192, 'n'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
 
+    app.reset();
+    QCoreApplication::setApplicationName(name);
     EXPECT_EQ(result, SaveFileResult::writeFailed);
     EXPECT_EQ(ReadAll(path), old);
 }
