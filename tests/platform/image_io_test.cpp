@@ -1,6 +1,7 @@
 #include "foundation/packed_dib.h"
 #include "platform/image_io.h"
 #include "tests/support/dib_builder.h"
+#include "tests/support/file_bytes.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,19 +14,6 @@ namespace {
 QByteArray Bytes(const GlobalBlock& block)
 {
     return QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // 2 x 1 at 8 bits with two colours: 40 + 8 + 4 bytes.

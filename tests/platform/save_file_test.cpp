@@ -4,6 +4,7 @@
 #include "platform/save_file.h"
 #include "platform/win_app.h"
 #include "tests/support/dib_builder.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/small_disk.h"
 
 #include <QCoreApplication>
@@ -17,19 +18,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class FullDiskSave : public ::testing::Test {
 protected:
