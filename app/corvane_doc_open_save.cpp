@@ -224,8 +224,10 @@ int CCorvaneDoc::DoSaveAs()
         name = name.left(name.size() - 3) + QStringLiteral("cv3");
 
     DialogFolders& folders = RememberedDialogFolders();
+    // The background's own format comes first, so that a BMP is not re-encoded lossily unasked.
+    const int initialFormat = GetImage() ? (GetImage()->GetFormat() == 0 ? 0 : kJpegFormat) : kJpegFormat;
     CImgTypeDialog dialog(false, QStringLiteral("cv3"), name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveAsFilter,
-                          m_pFormView, kJpegFormat);
+                          m_pFormView, initialFormat);
     dialog.m_ofn.initialDir = folders.table.folder;
     dialog.m_ofn.title = QString::fromUtf8(u8"名前を付けて保存");
     if (dialog.DoModal() != IDOK)

@@ -367,4 +367,19 @@ TEST_F(DocumentOpenSave, ADocumentDroppedOnTheWindowOpens)
     EXPECT_TRUE(doc().HasImage());
 }
 
+// Save As used to offer JPEG first whatever the background, so a BMP was re-encoded lossily.
+TEST_F(DocumentOpenSave, SaveAsOffersTheBackgroundsOwnFormatFirst)
+{
+    ASSERT_EQ(m_app->OpenDocumentFile(WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes())), &doc());
+    ASSERT_EQ(doc().GetImage()->GetFormat(), 0);
+    ModalResponder modal;
+    int offered = -1;
+    modal.AnswerDialog([&offered](QDialog& dialog) {
+        offered = dynamic_cast<CImgTypeDialog&>(dialog).FormatCombo().currentIndex();
+        return int(IDCANCEL);
+    });
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(offered, 0);
+}
+
 } // namespace
