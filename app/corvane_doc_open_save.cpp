@@ -237,13 +237,18 @@ int CCorvaneDoc::DoSaveAs()
         image->SetFormat(dialog.m_nFormat);
     folders.table.folder = FolderOf(path);
 
+    // The new path's lock comes before any byte is written, so that a document another instance
+    // has open is never written over; refused, the document keeps its path and its lock.
+    const bool newLock = !IsSameDocumentPath(path, GetPathName()) && HasDocumentExtension(path);
+    std::unique_ptr<QLockFile> lock = newLock ? CCorvaneApp::LockDocumentFile(path) : nullptr;
+    if (newLock && !lock)
+        return 2;  // already reported
     if (!OnSaveDocument(path)) {
         ReportSaveFailure();
         return 0;
     }
-    // The old lock goes first: the new path may be the same file.
-    ReleaseDocMutex();
-    m_pDocLock = CCorvaneApp::LockDocumentFile(path);
+    if (newLock)
+        m_pDocLock = std::move(lock);
     SetPathName(path);
     SetTitle(QFileInfo(path).fileName());
     return 1;

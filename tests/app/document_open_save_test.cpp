@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -380,6 +382,54 @@ TEST_F(DocumentOpenSave, SaveAsOffersTheBackgroundsOwnFormatFirst)
     });
     Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(offered, 0);
+}
+
+// Run by the test below in a child process: holds the lock of the document that
+// CORVANE_HOLD_LOCK names until its input closes, as another running instance would.
+TEST(LockHolder, HoldsTheLockOfTheDocumentItIsGiven)
+{
+    const QString path = qEnvironmentVariable("CORVANE_HOLD_LOCK");
+    if (path.isEmpty())
+        GTEST_SKIP() << "only run as the other instance of SaveAsOverADocumentOpenElsewhere";
+    const std::unique_ptr<QLockFile> lock = CCorvaneApp::LockDocumentFile(path);
+    ASSERT_NE(lock, nullptr);
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    std::getchar();
+}
+
+// Save As used to write the file first and take its lock afterwards, overwriting a document that
+// another instance had open.
+TEST_F(DocumentOpenSave, SaveAsOverADocumentOpenElsewhereWritesNothingAndKeepsThePathAndLock)
+{
+    const QString first = WriteFile(QStringLiteral("first.cv3"), BackgroundImageFile().Bytes());
+    const QByteArray theirs("another instance's document");
+    const QString held = WriteFile(QStringLiteral("held.cv3"), theirs);
+
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_HOLD_LOCK"), held);
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LockHolder.*")});
+    ASSERT_TRUE(other.waitForStarted());
+    QByteArray output;
+    while (!output.contains("locked\n") && other.waitForReadyRead(30000)) output += other.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("locked\n")) << output.toStdString();
+
+    ASSERT_EQ(m_app->OpenDocumentFile(first), &doc());
+    ModalResponder modal;
+    modal.AnswerDialog(ChooseInSaveAs(held));
+    modal.AnswerMessageBox(IDOK);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Texts(modal), QStringList({QStringLiteral("このファイルは既に開いています。")}));
+    EXPECT_EQ(ReadBytes(held), theirs);
+    EXPECT_EQ(doc().GetPathName(), first);
+    EXPECT_TRUE(doc().HoldsDocumentLock());
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(IsLockFree(first));
+
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished());
 }
 
 } // namespace
