@@ -26,8 +26,8 @@ int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget
     if (list.empty()) return IDCANCEL;
     const int kind = list.front()->m_nKind;
     const bool oneKind = std::all_of(list.begin(), list.end(), [&](const CDrawObj* o) { return o->m_nKind == kind; });
-    SheetUndoRecord record(document, list);
     if (oneKind && kind == DrawObjKind::Text) {
+        SheetUndoRecord record(document, list);
         CDrawTextPropSheet sheet(&document, parent);
         sheet.SetSelection(list);
         const int result = sheet.DoModal();
@@ -36,6 +36,13 @@ int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget
         return result;
     }
     if (oneKind && kind != DrawObjKind::RecognitionRange && kind != DrawObjKind::TempTexts) return 0;
+    return EditGeneralProperties(document, list, parent);
+}
+
+int EditGeneralProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget* parent)
+{
+    if (list.empty()) return IDCANCEL;
+    SheetUndoRecord record(document, list);
     CDrawObjPropSheet sheet(GeneralSheetTitle(list), &document, parent);
     sheet.SetSelection(list);
     const int result = sheet.DoModal();

@@ -14,5 +14,8 @@ class QWidget;
 // sheet lives with its object (image, shape, barcode, table).
 int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget* parent);
 
+// The general sheet over the list (the general-attributes command and mixed kinds).
+int EditGeneralProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget* parent);
+
 // The title of the general sheet for the list.
 unsigned GeneralSheetTitle(const DrawObjList& list);

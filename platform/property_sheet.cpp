@@ -9,6 +9,11 @@
 
 CPropertyPage::CPropertyPage(QString caption) : m_caption(std::move(caption)) {}
 
+CPropertyPage::~CPropertyPage()
+{
+    if (m_pSheet) m_pSheet->ForgetPages();
+}
+
 void CPropertyPage::SetModified(bool modified)
 {
     m_bModified = modified;
@@ -37,6 +42,14 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int star
     layout->addWidget(m_pTabs);
     layout->addWidget(buttons);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertySheet::OnTabChanged);
+}
+
+void CPropertySheet::ForgetPages()
+{
+    m_pTabs->disconnect(this);
+    for (CPropertyPage* page : m_pages) page->m_pSheet = nullptr;
+    m_pages.clear();
+    m_nActive = -1;
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page)

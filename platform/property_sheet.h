@@ -20,6 +20,7 @@ class CPropertyPage : public QWidget {
 
 public:
     explicit CPropertyPage(QString caption);
+    ~CPropertyPage() override;
 
     const QString& Caption() const { return m_caption; }
     bool IsCreated() const { return m_bCreated; }
@@ -81,7 +82,10 @@ protected:
     void accept() override;
 
 private:
+    friend class CPropertyPage;
     void OnTabChanged(int index);
+    // Pages are members of the derived sheet and go before it: the tabs stop reporting to it.
+    void ForgetPages();
 
     QTabWidget* m_pTabs = nullptr;
     QPushButton* m_pApply = nullptr;
