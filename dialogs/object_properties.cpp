@@ -1,5 +1,6 @@
 #include "dialogs/object_properties.h"
 
+#include "dialogs/draw_barcode_prop_sheet.h"
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "dialogs/sheet_undo_record.h"
 #include "objects/draw_obj.h"
@@ -33,6 +34,15 @@ int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget
         const int result = sheet.DoModal();
         if (result == IDOK) record.Commit();
         else record.Restore();
+        return result;
+    }
+    if (oneKind && kind == DrawObjKind::Barcode) {
+        SheetUndoRecord record(document, list);
+        CDrawBarcodePropSheet sheet(&document, parent);
+        sheet.SetSelection(list);
+        const int result = sheet.DoModal();
+        // What Apply wrote stays after Cancel, so it is recorded either way.
+        record.Commit();
         return result;
     }
     if (oneKind && kind != DrawObjKind::RecognitionRange && kind != DrawObjKind::TempTexts) return 0;

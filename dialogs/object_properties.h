@@ -9,9 +9,10 @@
 class CCorvaneDoc;
 class QWidget;
 
-// The sheet for the list: text objects alone get the text sheet; recognised cells, the bulk-text
+// The sheet for the list: text objects alone get the text sheet, barcodes the barcode sheet;
+// recognised cells, the bulk-text
 // grid and any mix of kinds the general sheet. IDOK or IDCANCEL; 0 for a list of one kind whose
-// sheet lives with its object (image, shape, barcode, table).
+// sheet lives with its object (image, shape, table).
 int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget* parent);
 
 // The general sheet over the list (the general-attributes command and mixed kinds).

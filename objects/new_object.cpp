@@ -2,6 +2,7 @@
 
 #include "app/corvane_doc.h"
 #include "app/document_undo_records.h"
+#include "objects/draw_barcode.h"
 #include "objects/draw_book.h"
 #include "objects/draw_img.h"
 #include "objects/draw_rect.h"
@@ -22,6 +23,7 @@ std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorv
         range->m_nKind = kind;
         return range;
     }
+    case DrawObjKind::Barcode: return std::make_unique<CDrawBarcode>(position, document);
     case DrawObjKind::Book: return std::make_unique<CDrawBook>(position, document);
     case DrawObjKind::TempTexts: return std::make_unique<CDrawTempTexts>(position, document);
     default: return nullptr;

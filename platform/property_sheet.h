@@ -77,9 +77,11 @@ public:
     // Clicks on the Apply button; the default applies the pages.
     virtual void OnApply() { ApplyNow(); }
 
+    // OK: closes only when the pages took their values.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void accept() override;
 
 private:
     friend class CPropertyPage;
