@@ -2,6 +2,8 @@
 
 #include "dialogs/draw_barcode_prop_sheet.h"
 #include "dialogs/draw_obj_prop_sheets.h"
+#include "dialogs/draw_shape_prop_sheet.h"
+#include "objects/shape_object.h"
 #include "dialogs/sheet_undo_record.h"
 #include "objects/draw_obj.h"
 #include "platform/message_box.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr unsigned IDS_GENERAL_SHEET = 62024;
 constexpr unsigned IDS_RECOGNITION_SHEET = 62029;
 constexpr unsigned IDS_BULK_TEXT_SHEET = 62034;
+constexpr unsigned IDS_SHAPE_SHEET = 62027;
 } // namespace
 
 unsigned GeneralSheetTitle(const DrawObjList& list)
@@ -42,6 +45,15 @@ int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget
         sheet.SetSelection(list);
         const int result = sheet.DoModal();
         // What Apply wrote stays after Cancel, so it is recorded either way.
+        record.Commit();
+        return result;
+    }
+    if (oneKind && kind == DrawObjKind::Shape) {
+        SheetUndoRecord record(document, list);
+        std::vector<CBDrawRect*> shapes;
+        for (CDrawObj* object : list) shapes.push_back(static_cast<CBDrawRect*>(object));
+        CDrawShapePropSheet sheet(IDS_SHAPE_SHEET, shapes, parent);
+        const int result = sheet.DoModal();
         record.Commit();
         return result;
     }

@@ -9,10 +9,11 @@
 class CCorvaneDoc;
 class QWidget;
 
-// The sheet for the list: text objects alone get the text sheet, barcodes the barcode sheet;
+// The sheet for the list: text objects alone get the text sheet, barcodes the barcode sheet, shapes the
+// shape sheet;
 // recognised cells, the bulk-text
 // grid and any mix of kinds the general sheet. IDOK or IDCANCEL; 0 for a list of one kind whose
-// sheet lives with its object (image, shape, table).
+// sheet lives with its object (image, table).
 int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget* parent);
 
 // The general sheet over the list (the general-attributes command and mixed kinds).
