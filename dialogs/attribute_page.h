@@ -12,6 +12,13 @@ class CDrawObj;
 
 using DrawObjList = std::vector<CDrawObj*>;
 
+// A page's working value of one attribute (-1 while the objects differ) and whether the user
+// changed it.
+struct PageValue {
+    int value = -1;
+    bool changed = false;
+};
+
 class CAttributePage : public CPropertyPage {
     Q_OBJECT
 

@@ -65,10 +65,7 @@ public:
     void SetFont(const LOGFONT& font);
 
 private:
-    struct Value {
-        int value = -1;
-        bool changed = false;
-    };
+    using Value = PageValue;
     void FillStartStopCombos(int type);
     void OnTypeChanged(int index);
     void OnNumberChanged(Number number);

@@ -39,10 +39,7 @@ public:
     CThreeStateBox* m_boxKeepAspect = nullptr;
 
 private:
-    struct Field {
-        int value = -1;
-        bool changed = false;
-    };
+    using Field = PageValue;
     // The edit's number as pixels on the axis; nothing for text that is not a number.
     std::optional<int> ReadPixels(const CSignedFloatEdit& edit, bool horizontal, bool isSize) const;
     QString FormatPixels(double pixels, bool horizontal) const;

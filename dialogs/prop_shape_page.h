@@ -47,10 +47,7 @@ public:
     QLineEdit* m_editEndSize = nullptr;
 
 private:
-    struct Value {
-        int value = -1;
-        bool changed = false;
-    };
+    using Value = PageValue;
     void OnNumber(CUIntEdit* uintEdit, CSignedFloatEdit* signedEdit, Value& value, int low, int high);
     void Toggle(CThreeStateBox& box, Value& value);
     void OnTypeChanged(int index);

@@ -59,11 +59,7 @@ public:
     QComboBox* m_comboDateFormat = nullptr;
 
 private:
-    // A value the user can change, with whether the user did.
-    struct Value {
-        int value = -1;
-        bool changed = false;
-    };
+    using Value = PageValue;
 
     void BuildControls();
     void FillLists();

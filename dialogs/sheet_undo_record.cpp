@@ -3,28 +3,8 @@
 #include "app/corvane_doc.h"
 #include "app/document_undo_records.h"
 #include "objects/draw_obj.h"
-#include "platform/archive.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
-
-namespace {
-
-QByteArray StoreRecord(CCorvaneDoc& document, CDrawObj& object)
-{
-    CArchive ar = CArchive::ForStoring();
-    ar.m_pDocument = &document;
-    object.Serialize(ar);
-    return ar.Buffer();
-}
-
-void LoadRecord(CCorvaneDoc& document, CDrawObj& object, const QByteArray& record)
-{
-    CArchive ar = CArchive::ForLoading(record);
-    ar.m_pDocument = &document;
-    object.Serialize(ar);
-}
-
-} // namespace
 
 SheetUndoRecord::SheetUndoRecord(CCorvaneDoc& document, const DrawObjList& list) : m_document(document), m_list(list)
 {

@@ -3,19 +3,12 @@
 #include "app/corvane_doc.h"
 #include "dialogs/draw_barcode_prop_sheet.h"
 #include "objects/new_object.h"
-#include "platform/message_box.h"
 #include "view/corvane_view.h"
 
 void CDrawBarcode::OnEditProperties()
 {
     CDrawBarcodePropSheet sheet(m_pDocument, m_pDocument ? m_pDocument->GetFormView() : nullptr);
     sheet.SetSelection({this});
-    if (sheet.DoModal() != IDOK) {
-        // A barcode never confirmed was never made.
-        DiscardNewObject(*this);
-        return;
-    }
-    RecordNewObject(*this);
-    Invalidate();
-    if (m_pDocument) m_pDocument->SetModifiedFlag(true);
+    // A barcode never confirmed was never made.
+    FinishNewObjectSheet(*this, sheet.DoModal());
 }

@@ -9,6 +9,7 @@
 #include "objects/draw_temp_texts.h"
 #include "objects/recog_obj.h"
 #include "objects/shape_object.h"
+#include "platform/message_box.h"
 #include "view/corvane_view.h"
 
 std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorvaneDoc* document)
@@ -43,4 +44,16 @@ void DiscardNewObject(CDrawObj& object)
     if (CCorvaneView* view = doc->GetFormView()) view->Deselect(&object);
     object.Invalidate();
     const std::unique_ptr<CDrawObj> discarded = doc->RemoveObject(&object);
+}
+
+bool FinishNewObjectSheet(CDrawObj& object, int result)
+{
+    if (result != IDOK) {
+        DiscardNewObject(object);
+        return false;
+    }
+    RecordNewObject(object);
+    object.Invalidate();
+    if (object.m_pDocument) object.m_pDocument->SetModifiedFlag(true);
+    return true;
 }

@@ -24,11 +24,6 @@ protected:
         form.view().Select(barcode, true);
         return barcode;
     }
-    static void Choose(QComboBox& combo, int index)
-    {
-        combo.setCurrentIndex(index);
-        Q_EMIT combo.activated(index);
-    }
 };
 
 TEST_F(BarcodeSheetTest, ThePreviewDecodesForEveryType)

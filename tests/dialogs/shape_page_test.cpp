@@ -24,11 +24,6 @@ protected:
         form.view().Select(shape, true);
         return shape;
     }
-    static void Choose(QComboBox& combo, int index)
-    {
-        combo.setCurrentIndex(index);
-        Q_EMIT combo.activated(index);
-    }
 };
 
 TEST(ShapeAngle, DegreesAreWholeAndWithinATurn)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 
 #include <functional>
@@ -58,6 +59,12 @@ protected:
         });
     }
     std::vector<CDrawObj*> Selection() { return form.view().m_selection; }
+    // The user picks the item of a list.
+    static void Choose(QComboBox& combo, int index)
+    {
+        combo.setCurrentIndex(index);
+        Q_EMIT combo.activated(index);
+    }
 
     FormFixture form;
     CCorvaneDoc& doc = form.doc;

@@ -64,8 +64,7 @@ TEST_F(TextPageTest, CancelPutsTheLiveEditsAndTheLinkedCellBack)
         CPropTextPage& page = sheet.m_textPage;
         EXPECT_EQ(page.m_comboColumn->count(), 4);
         EXPECT_EQ(page.m_comboColumn->itemText(2), QStringLiteral("B"));
-        page.m_comboColumn->setCurrentIndex(2);
-        Q_EMIT page.m_comboColumn->activated(2);
+        Choose(*page.m_comboColumn, 2);
         EXPECT_EQ(a->m_nLinkColumn, 2);
         EXPECT_EQ(a->m_strText, QStringLiteral("cell B"));
         page.m_editText->setPlainText(QStringLiteral("typed"));
