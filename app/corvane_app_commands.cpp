@@ -1,0 +1,44 @@
+#include "app/about_dialog.h"
+#include "app/corvane_app.h"
+#include "app/corvane_doc.h"
+#include "foundation/current_printer.h"
+#include "platform/message_box.h"
+#include "platform/modal_seam.h"
+#include "view/main_frame.h"
+
+#include <QAbstractPrintDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr unsigned IDS_INSTALL_PRINTER_FIRST = 62045;
+
+} // namespace
+
+void CCorvaneApp::OnAppAbout()
+{
+    EndTextEditing();
+    CAboutDlg dialog(QCoreApplication::applicationFilePath(), m_mainFrame.get());
+    RunModalDialog(dialog);
+}
+
+void CCorvaneApp::OnFilePrintSetup()
+{
+    EndTextEditing();
+    CurrentPrinter& current = CurrentPrinter::Instance();
+    if (!current.HasPrinter()) {
+        AfxMessageBox(IDS_INSTALL_PRINTER_FIRST);
+        return;
+    }
+    // The dialog sets up the program's own printer; the system's default printer stays.
+    QPrinter printer(QPrinter::HighResolution);
+    current.ConfigurePrinter(printer);
+    QPrintDialog dialog(&printer, m_mainFrame.get());
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (RunModalDialog(dialog) != IDOK)
+        return;
+    current.TakeFrom(printer);
+    if (m_document && m_document->HasImage())
+        m_document->SetModifiedFlag();
+}
