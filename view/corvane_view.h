@@ -15,6 +15,8 @@ class CDrawObj;
 class CGuideLine;
 class CMainFrame;
 class CObject;
+class CCmdUI;
+class QScrollBar;
 
 // The form view, the left pane of the main window: the background image with its objects.
 class CCorvaneView : public QWidget, public CView {
@@ -37,8 +39,26 @@ public:
     CPoint GetScrollPosition() const { return m_ptScroll; }
     void ScrollToPosition(CPoint position);
     CSize GetTotalSize() const { return m_sizeTotal; }
-    void SetScrollSizes(CSize total) { m_sizeTotal = total; }
+    void SetScrollSizes(CSize total);
     CRect GetClientRect() const { return CRect::FromQRect(rect()); }
+    // Beside the form, in its parent.
+    QScrollBar& GetHorzScrollBar() const { return *m_pHorzScrollBar; }
+    QScrollBar& GetVertScrollBar() const { return *m_pVertScrollBar; }
+
+    // The zoom that shows the whole picture; marks the document modified.
+    void ZoomFitPage();
+    // Fits again after the window or the picture changed shape; the document stays as it was.
+    void ZoomToFit();
+    void OnZoom100();
+    void OnUpdateZoom100(CCmdUI* ui);
+    void OnUpdateZoomFit(CCmdUI* ui);
+    // Takes the zoom fraction into use: scroll sizes, scroll position, repaint; marks the document
+    // modified, as the zoom is part of it.
+    void ApplyZoom();
+    // The scroll sizes from the picture's size at the zoom.
+    void UpdateScrollSizes();
+    void OnToggleRulers();
+    void OnUpdateToggleRulers(CCmdUI* ui);
 
     // Between document units and client pixels, through the zoom and the scroll position.
     void DocToClient(CPoint& point) const;
@@ -140,6 +160,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The form under the context's mapping: background, objects and guides.
@@ -149,6 +171,18 @@ private:
     // What the mouse tools are dragging: the outlines of dragged objects and the rubber band.
     void DrawDragOverlay(CDC& dc);
     void RenderDragStartPicture();
+    void CreateScrollBars();
+    // Fits the zoom to the widget; false when it is too small to fit into.
+    bool FitZoom();
+    // The zoomed picture's size.
+    CSize ZoomedImageSize() const;
+    // After a zoom: the first selected object's centre to the middle, or the top-left corner.
+    void ScrollToSelection(CSize total);
+    CPoint MaxScrollPosition() const;
+    // Scrolls no further than the picture reaches.
+    void ScrollToClamped(CPoint position);
+    // Shows the scroll bars the total size needs, with the present position.
+    void UpdateScrollBars();
 
     CPoint m_ptScroll;
     CSize m_sizeTotal;
@@ -160,4 +194,6 @@ private:
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;
+    QScrollBar* m_pHorzScrollBar;
+    QScrollBar* m_pVertScrollBar;
 };

@@ -1,0 +1,55 @@
+#include "view/local_combo_box.h"
+
+#include "view/corvane_view.h"
+#include "view/main_frame.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(parent), m_frame(frame)
+{
+    setEditable(true);
+    // The box applies its text itself; typed values are not to pile up as items.
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void CLocalComboBox::SelectString(const QString& text)
+{
+    const int index = findText(text, Qt::MatchFixedString);
+    if (index >= 0)
+        setCurrentIndex(index);
+    else
+        setEditText(text);
+}
+
+void CLocalComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_frame.m_bComboEntered = true;
+        // Giving the focus away commits the text.
+        if (CCorvaneView* view = m_frame.GetFormView())
+            view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void CLocalComboBox::focusInEvent(QFocusEvent* event)
+{
+    m_frame.m_bComboEntered = false;
+    QComboBox::focusInEvent(event);
+}
+
+void CLocalComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    // The list taking the focus is still the user working in the box.
+    if (event->reason() != Qt::PopupFocusReason)
+        Q_EMIT TextCommitted();
+}
+
+void CLocalComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    Q_EMIT TextCommitted();
+}

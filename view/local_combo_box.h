@@ -1,0 +1,34 @@
+#pragma once
+
+// A toolbar combo box: Enter hands the keyboard back to the form view, and items are chosen by
+// their text.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+class CMainFrame;
+
+class CLocalComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    CLocalComboBox(CMainFrame& frame, QWidget* parent);
+
+    bool HasFocus() const { return hasFocus() || (lineEdit() && lineEdit()->hasFocus()); }
+    QString GetCurText() const { return currentText(); }
+    // Selects the item that reads `text`, or puts the text into the edit field when none does.
+    void SelectString(const QString& text);
+
+Q_SIGNALS:
+    // The user is done with the box: Enter, the list closing or the focus leaving.
+    void TextCommitted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hidePopup() override;
+
+    CMainFrame& m_frame;
+};
+
