@@ -29,6 +29,7 @@ QString PercentText(int percent)
 }
 
 // The number at the start of the text, as atoi reads it: 75%, 75 and "75 %" are 75, "x" is 0.
+// Whatever follows the digits is not read, so a "%" ends the number as well.
 int LeadingNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -106,7 +107,7 @@ void CZoomToolBar::ApplyZoomText()
         UpdateZoomText();
         return;
     }
-    const int value = LeadingNumber(text.left(text.indexOf(QLatin1Char('%')) + 1));
+    const int value = LeadingNumber(text);
     if (value < kMinZoom || value > kMaxZoom) {
         if (!(view->m_bFitPage && value >= 0 && value <= kMaxFittedZoom)) RefuseZoomText();
         UpdateZoomText();

@@ -52,6 +52,8 @@ void CCorvaneView::SetScrollSizes(CSize total)
 {
     m_sizeTotal = total;
     UpdateScrollBars();
+    // A smaller picture leaves no room to stay scrolled as far.
+    ScrollToClamped(m_ptScroll);
 }
 
 CPoint CCorvaneView::MaxScrollPosition() const
@@ -202,8 +204,7 @@ void CCorvaneView::resizeEvent(QResizeEvent* event)
         return;
     }
     if (m_bFitPage) ZoomToFit();
-    UpdateScrollBars();
-    ScrollToClamped(m_ptScroll);
+    SetScrollSizes(m_sizeTotal);
 }
 
 void CCorvaneView::wheelEvent(QWheelEvent* event)

@@ -11,6 +11,8 @@ CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(p
     setEditable(true);
     // The box applies its text itself; typed values are not to pile up as items.
     setInsertPolicy(QComboBox::NoInsert);
+    // Out of the window's tab order, so that the form, not a box, has the keyboard at the start.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CLocalComboBox::SelectString(const QString& text)

@@ -130,6 +130,6 @@ void CMainFrame::OnRestoreBarLayout()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    WriteProfileBinary(kBarStateSection, kBarStateEntry, saveState());
     CFrameWnd::closeEvent(event);
+    if (event->isAccepted()) WriteProfileBinary(kBarStateSection, kBarStateEntry, saveState());
 }
