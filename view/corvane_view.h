@@ -179,6 +179,9 @@ private:
     // After a zoom: the first selected object's centre to the middle, or the top-left corner.
     void ScrollToSelection(CSize total);
     CPoint MaxScrollPosition() const;
+    // The tool's last point in document units: the press of a creation, the place a drag has
+    // reached so far.
+    CPoint LastToolPoint(bool creating) const;
     // Scrolls no further than the picture reaches.
     void ScrollToClamped(CPoint position);
     // Shows the scroll bars the total size needs, with the present position.
