@@ -32,6 +32,7 @@ void CCorvaneView::ScrollToPosition(CPoint position)
 {
     m_ptScroll = {std::max(position.x, 0), std::max(position.y, 0)};
     UpdateScrollBars();
+    UpdateRulerRanges();
     update();
 }
 

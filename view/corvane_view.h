@@ -59,6 +59,22 @@ public:
     void UpdateScrollSizes();
     void OnToggleRulers();
     void OnUpdateToggleRulers(CCmdUI* ui);
+    // Both rulers shown or hidden, then rendered for the picture, the zoom and the unit.
+    void ShowRulers(bool show);
+    void UpdateRulers();
+    // The part of the zoomed picture the view shows, for the rulers.
+    void UpdateRulerRanges();
+    // What the view does of the main window's pane layouts: 0 form only, 1 table only, 2 both,
+    // 3 split by the keyboard.
+    void ApplyWindowLayout(int mode);
+
+    // A guide pulled out of a ruler (orientation as `CGuideLine`'s): created when the mouse,
+    // which stays with the ruler, first comes over the view, then dragged by the guide tool.
+    bool BeginGuideFromRuler(int orientation);
+    void ContinueGuideFromRuler(CPoint clientPoint);
+    void EndGuideFromRuler(CPoint clientPoint);
+    bool m_bGuidePending = false;
+    int m_nGuideOrientation = 0;
 
     // Between document units and client pixels, through the zoom and the scroll position.
     void DocToClient(CPoint& point) const;

@@ -135,6 +135,7 @@ void CCorvaneView::ZoomToFit()
     const CSize total = ZoomedImageSize();
     SetScrollSizes(total);
     ScrollToSelection(total);
+    UpdateRulers();
     update();
 }
 
@@ -143,6 +144,7 @@ void CCorvaneView::ApplyZoom()
     const CSize total = ZoomedImageSize();
     SetScrollSizes(total);
     ScrollToSelection(total);
+    UpdateRulers();
     update();
     GetDocument()->SetModifiedFlag();
 }
@@ -205,6 +207,7 @@ void CCorvaneView::resizeEvent(QResizeEvent* event)
     }
     if (m_bFitPage) ZoomToFit();
     SetScrollSizes(m_sizeTotal);
+    UpdateRulerRanges();
 }
 
 void CCorvaneView::wheelEvent(QWheelEvent* event)
@@ -213,17 +216,4 @@ void CCorvaneView::wheelEvent(QWheelEvent* event)
     if (!GetDocument()->HasImage() || m_sizeTotal.cy <= GetClientRect().Height()) return;
     // One notch of 120 moves the form 120 pixels, whatever the zoom.
     ScrollToClamped({m_ptScroll.x, std::max(0, m_ptScroll.y - event->angleDelta().y())});
-}
-
-void CCorvaneView::OnToggleRulers()
-{
-    CCorvaneDoc* document = GetDocument();
-    document->SetRulerShown(!document->IsRulerShown());
-    update();
-}
-
-void CCorvaneView::OnUpdateToggleRulers(CCmdUI* ui)
-{
-    ui->Enable(GetDocument()->HasImage());
-    ui->SetCheck(GetDocument()->IsRulerShown());
 }

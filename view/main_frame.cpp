@@ -10,6 +10,7 @@
 #include "res/toolbars.h"
 #include "table/table_view.h"
 #include "view/corvane_view.h"
+#include "view/ruler_bar.h"
 #include "view/splitter_key_tracker.h"
 
 #include <QCoreApplication>
@@ -97,9 +98,16 @@ void CMainFrame::CreateClient(CCorvaneDoc& document)
     auto* formLayout = new QGridLayout(formPane);
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->setSpacing(0);
-    formLayout->addWidget(m_pFormView, 0, 0);
-    formLayout->addWidget(&m_pFormView->GetVertScrollBar(), 0, 1);
-    formLayout->addWidget(&m_pFormView->GetHorzScrollBar(), 1, 0);
+    // The rulers lie along the form's top and left edges, so that they line up with it.
+    m_pHorzRuler = new CHorzRuler(*this, formPane);
+    m_pVertRuler = new CVertRuler(*this, formPane);
+    formLayout->addWidget(m_pHorzRuler, 0, 1);
+    formLayout->addWidget(m_pVertRuler, 1, 0);
+    formLayout->addWidget(m_pFormView, 1, 1);
+    formLayout->addWidget(&m_pFormView->GetVertScrollBar(), 1, 2);
+    formLayout->addWidget(&m_pFormView->GetHorzScrollBar(), 2, 1);
+    m_pHorzRuler->hide();
+    m_pVertRuler->hide();
     m_pTableView = new CTableView(document, *this, m_pSplitter);
     m_pSplitter->addWidget(formPane);
     m_pSplitter->addWidget(m_pTableView);
@@ -142,12 +150,14 @@ void CMainFrame::OnBackgroundPaneOnly()
 {
     m_nRightPaneWidth = 0;
     SetFormColumnWidth(DesktopWidth());
+    m_pFormView->ApplyWindowLayout(0);
 }
 
 void CMainFrame::OnTablePaneOnly()
 {
     m_nRightPaneWidth = DesktopWidth();
     SetFormColumnWidth(0);
+    m_pFormView->ApplyWindowLayout(1);
 }
 
 void CMainFrame::OnUpdateTablePaneOnly(CCmdUI* ui)
@@ -164,6 +174,7 @@ void CMainFrame::OnUpdateBackgroundPaneOnly(CCmdUI* ui)
 void CMainFrame::OnSplitWindow()
 {
     new SplitterKeyTracker(*m_pSplitter, [this](int position) { m_nRightPaneWidth = width() - position; });
+    m_pFormView->ApplyWindowLayout(3);
 }
 
 void CMainFrame::OnUpdateSplitWindow(CCmdUI* ui)
@@ -196,6 +207,7 @@ void CMainFrame::OnBothPanes()
 {
     m_nRightPaneWidth = width() / 2;
     SetFormColumnWidth(width() / 2);
+    m_pFormView->ApplyWindowLayout(2);
 }
 
 void CMainFrame::OnUpdateBothPanes(CCmdUI* ui)

@@ -9,6 +9,7 @@
 class CCmdUI;
 class CCorvaneDoc;
 class CCorvaneView;
+class CRulerBarBase;
 class CStatusBar;
 class CTableView;
 class CZoomToolBar;
@@ -32,6 +33,8 @@ public:
     // The toolbar with the control id; null for an unknown id.
     QToolBar* GetToolBar(unsigned barId) const;
     CZoomToolBar& GetImageBar() const { return *m_pImageBar; }
+    CRulerBarBase& GetHorzRuler() const { return *m_pHorzRuler; }
+    CRulerBarBase& GetVertRuler() const { return *m_pVertRuler; }
 
     // Width the table pane keeps when the window is resized; 0 while the form view has it all.
     int m_nRightPaneWidth = 0;
@@ -89,6 +92,8 @@ private:
     CTableView* m_pTableView = nullptr;
     CStatusBar* m_pStatusBar = nullptr;
     CZoomToolBar* m_pImageBar = nullptr;
+    CRulerBarBase* m_pHorzRuler = nullptr;
+    CRulerBarBase* m_pVertRuler = nullptr;
 
     struct BarSlot {
         unsigned barId;

@@ -1,11 +1,14 @@
 #include "view/main_frame.h"
 
+#include "app/corvane_doc.h"
 #include "image/zoom_toolbar.h"
 #include "platform/cmd_ui.h"
 #include "platform/profile.h"
 #include "platform/standard_ids.h"
 #include "res/toolbar_icons.h"
 #include "res/toolbars.h"
+#include "view/corvane_view.h"
+#include "view/ruler_bar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -115,6 +118,7 @@ void CMainFrame::OnUpdateToggleLargeIcons(CCmdUI* ui)
 void CMainFrame::OnResetToolbars()
 {
     restoreState(m_initialDockState);
+    if (m_pFormView) m_pFormView->ShowRulers(m_pFormView->GetDocument()->IsRulerShown());
 }
 
 void CMainFrame::LoadBarState()
@@ -126,6 +130,9 @@ void CMainFrame::LoadBarState()
 void CMainFrame::OnRestoreBarLayout()
 {
     LoadBarState();
+    // The form view shows them again by the document's flag once it has a picture.
+    m_pHorzRuler->hide();
+    m_pVertRuler->hide();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
