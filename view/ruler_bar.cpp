@@ -146,8 +146,7 @@ void CRulerBarBase::mouseMoveEvent(QMouseEvent* event)
     // The ruler keeps the mouse from the press on; over the view the moves are the view's.
     CCorvaneView* view = m_frame.GetFormView();
     if (view && (event->buttons() & Qt::LeftButton)) {
-        const QPoint inView = view->mapFrom(this, event->position().toPoint());
-        view->ContinueGuideFromRuler(CPoint(inView));
+        view->ContinueGuideFromRuler(CPoint(view->mapFromGlobal(event->globalPosition().toPoint())));
     }
     if (m_bDragging) {
         m_nDragPos = Across(event->position().toPoint());
@@ -159,7 +158,7 @@ void CRulerBarBase::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     if (CCorvaneView* view = m_frame.GetFormView())
-        view->EndGuideFromRuler(CPoint(view->mapFrom(this, event->position().toPoint())));
+        view->EndGuideFromRuler(CPoint(view->mapFromGlobal(event->globalPosition().toPoint())));
     m_bDragging = false;
     m_nDragPos = 0;
     update();

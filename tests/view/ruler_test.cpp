@@ -31,7 +31,7 @@ struct RulerForm : FormFixture {
         QApplication::sendEvent(&horz(), &event);
     }
     // The ruler's point over a client point of the view.
-    QPoint OverView(QPoint client) { return horz().mapFrom(&view(), client); }
+    QPoint OverView(QPoint client) { return horz().mapFromGlobal(view().mapToGlobal(client)); }
 };
 
 bool IsBlack(const QImage& image, int x, int y)
