@@ -15,9 +15,9 @@ CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(p
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void CLocalComboBox::SelectString(const QString& text)
+void CLocalComboBox::SelectString(const QString& text, bool exact)
 {
-    const int index = findText(text, Qt::MatchFixedString);
+    const int index = findText(text, exact ? Qt::MatchFixedString : Qt::MatchStartsWith);
     if (index >= 0)
         setCurrentIndex(index);
     else
@@ -48,6 +48,12 @@ void CLocalComboBox::focusOutEvent(QFocusEvent* event)
     // The list taking the focus is still the user working in the box.
     if (event->reason() != Qt::PopupFocusReason)
         Q_EMIT TextCommitted();
+}
+
+void CLocalComboBox::showPopup()
+{
+    Q_EMIT PopupAboutToShow();
+    QComboBox::showPopup();
 }
 
 void CLocalComboBox::hidePopup()

@@ -16,17 +16,20 @@ public:
 
     bool HasFocus() const { return hasFocus() || (lineEdit() && lineEdit()->hasFocus()); }
     QString GetCurText() const { return currentText(); }
-    // Selects the item that reads `text`, or puts the text into the edit field when none does.
-    void SelectString(const QString& text);
+    // Selects the first item that reads `text` (or, unless `exact`, begins with it), whatever the
+    // case, or puts the text into the edit field when none does.
+    void SelectString(const QString& text, bool exact = true);
 
 Q_SIGNALS:
     // The user is done with the box: Enter, the list closing or the focus leaving.
     void TextCommitted();
+    void PopupAboutToShow();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showPopup() override;
     void hidePopup() override;
 
     CMainFrame& m_frame;

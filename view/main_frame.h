@@ -9,6 +9,7 @@
 class CCmdUI;
 class CCorvaneDoc;
 class CCorvaneView;
+class CFontToolBar;
 class CRulerBarBase;
 class CStatusBar;
 class CTableView;
@@ -33,6 +34,7 @@ public:
     // The toolbar with the control id; null for an unknown id.
     QToolBar* GetToolBar(unsigned barId) const;
     CZoomToolBar& GetImageBar() const { return *m_pImageBar; }
+    CFontToolBar& GetFontBar() const { return *m_pFontBar; }
     CRulerBarBase& GetHorzRuler() const { return *m_pHorzRuler; }
     CRulerBarBase& GetVertRuler() const { return *m_pVertRuler; }
 
@@ -92,6 +94,7 @@ private:
     CTableView* m_pTableView = nullptr;
     CStatusBar* m_pStatusBar = nullptr;
     CZoomToolBar* m_pImageBar = nullptr;
+    CFontToolBar* m_pFontBar = nullptr;
     CRulerBarBase* m_pHorzRuler = nullptr;
     CRulerBarBase* m_pVertRuler = nullptr;
 

@@ -8,6 +8,7 @@
 #include "res/toolbar_icons.h"
 #include "res/toolbars.h"
 #include "view/corvane_view.h"
+#include "view/font_toolbar.h"
 #include "view/ruler_bar.h"
 
 #include <QAbstractEventDispatcher>
@@ -38,15 +39,19 @@ void CMainFrame::CreateToolBars()
     AddToolBar(*new QToolBar(this), res::IDR_DATA_BAR, res::ID_VIEW_DATA_BAR, true);
     AddToolBar(*new QToolBar(this), res::IDR_OBJECT_BAR, res::ID_VIEW_OBJECT_BAR, false);
     AddToolBar(*new QToolBar(this), res::IDR_ALIGN_BAR, res::ID_VIEW_ALIGN_BAR, true);
-    QToolBar& fontBar = *new QToolBar(this);
-    AddToolBar(fontBar, res::IDR_FONT_BAR, res::ID_VIEW_FONT_BAR, false);
-    fontBar.setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_pFontBar = new CFontToolBar(*this);
+    AddToolBar(*m_pFontBar, res::IDR_FONT_BAR, res::ID_VIEW_FONT_BAR, false);
+    m_pFontBar->LayoutCombos();
+    m_pFontBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     AddToolBar(*new QToolBar(this), res::IDR_PDF_BAR, res::ID_VIEW_PDF_BAR, false);
     ApplyIconSize();
 
-    // The bar that holds a box follows the document whenever the application falls idle.
+    // The bars that hold boxes follow the document whenever the application falls idle.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pImageBar, [this] {
         if (m_pImageBar->isVisible()) m_pImageBar->OnUpdateCmdUI();
+    });
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pFontBar, [this] {
+        if (m_pFontBar->isVisible()) m_pFontBar->OnUpdateCmdUI();
     });
     m_initialDockState = saveState();
 }
