@@ -11,6 +11,7 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/view/main_frame_fixture.h"
 #include "view/local_combo_box.h"
 #include "view/main_frame.h"
 
@@ -28,14 +29,6 @@
 
 namespace {
 
-bool IsChecked(CMainFrame& frame, unsigned id)
-{
-    QAction& action = frame.CommandAction(id);
-    CCmdUI ui(id, &action);
-    frame.UpdateCommandUI(ui);
-    return action.isChecked();
-}
-
 // The bar's items as command ids: 0 for a separator, -1 for a box.
 std::vector<int> BarItems(const QToolBar& bar)
 {
@@ -51,7 +44,7 @@ std::vector<int> BarItems(const QToolBar& bar)
     return items;
 }
 
-class MainFrameToolBars : public ::testing::Test {
+class MainFrameToolBars : public MainFrameTest {
 protected:
     void SetUp() override
     {
@@ -59,14 +52,7 @@ protected:
         ClearSettingsSection(QStringLiteral("Toolbar"));
         WriteProfileInt(QStringLiteral("Tutorial"), QStringLiteral("ShowAtFirst"), 0);
     }
-    std::unique_ptr<CMainFrame> MakeFrame()
-    {
-        auto frame = std::make_unique<CMainFrame>(doc);
-        frame->resize(1200, 800);
-        frame->show();
-        return frame;
-    }
-    CCorvaneDoc doc;
+    std::unique_ptr<CMainFrame> MakeFrame() { return MainFrameTest::MakeFrame({1200, 800}); }
 };
 
 TEST_F(MainFrameToolBars, EachBarCarriesItsButtonsInOrderAndTheImageBarItsZoomBox)
