@@ -10,7 +10,7 @@
 
 namespace {
 
-// Pitch and family of a scalable face as the font layer reports it: variable pitch, no family.
+// Pitch of an installed face; its family is not known.
 constexpr BYTE kVariablePitch = 2;
 constexpr BYTE kFixedPitch = 1;
 
@@ -26,8 +26,15 @@ constexpr Script kScripts[] = {
     {QFontDatabase::Korean, HANGEUL_CHARSET, u8"ハングル"},
 };
 
-// The faces documents are written with on the design's platform, drawn with the IPA fonts.
-constexpr const char8_t* kMappedFaces[] = {u8"ＭＳ 明朝", u8"ＭＳ ゴシック", u8"ＭＳ Ｐ明朝", u8"ＭＳ Ｐゴシック"};
+// The faces documents are written with on the design's platform, drawn with the IPA fonts; with
+// the pitch and family those faces report there (fixed or variable pitch; roman, modern, swiss).
+struct MappedFace {
+    const char8_t* face;
+    BYTE pitchAndFamily;
+};
+constexpr MappedFace kMappedFaces[] = {
+    {u8"ＭＳ 明朝", 0x11}, {u8"ＭＳ ゴシック", 0x31}, {u8"ＭＳ Ｐ明朝", 0x12}, {u8"ＭＳ Ｐゴシック", 0x32},
+};
 
 QString Utf8(const char8_t* text)
 {
@@ -50,10 +57,8 @@ std::vector<FontFaceEntry> BuildCatalogue()
             if (systems.contains(script.system)) listed.push_back({{family, script.charSet, pitch, {}}, Utf8(script.name)});
         }
     }
-    for (const char8_t* face : kMappedFaces) {
-        const bool proportional = Utf8(face).contains(QChar(0xFF30)); // "Ｐ"
-        listed.push_back({{Utf8(face), SHIFTJIS_CHARSET, proportional ? kVariablePitch : kFixedPitch, {}}, Utf8(kScripts[1].name)});
-    }
+    for (const MappedFace& mapped : kMappedFaces)
+        listed.push_back({{Utf8(mapped.face), SHIFTJIS_CHARSET, mapped.pitchAndFamily, {}}, Utf8(kScripts[1].name)});
 
     std::map<QString, int> occurrences;
     for (const Listed& item : listed) ++occurrences[item.entry.face];
