@@ -4,6 +4,7 @@
 #include "foundation/round.h"
 #include "objects/draw_obj.h"
 #include "platform/cmd_ui.h"
+#include "view/form_pane.h"
 
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -72,8 +73,8 @@ void CCorvaneView::UpdateScrollBars()
     bool horz = m_sizeTotal.cx > room;
     const bool vert = m_sizeTotal.cy > roomHeight - (horz ? barHeight : 0);
     horz = m_sizeTotal.cx > room - (vert ? barWidth : 0);
-    // Only a form that is laid out beside its bars shows them.
-    if (parentWidget() && parentWidget()->layout()) {
+    // Only a form in its pane has room beside it for the bars.
+    if (qobject_cast<CFormPane*>(parentWidget())) {
         m_pHorzScrollBar->setVisible(horz);
         m_pVertScrollBar->setVisible(vert);
     }

@@ -10,12 +10,12 @@
 #include "res/toolbars.h"
 #include "table/table_view.h"
 #include "view/corvane_view.h"
+#include "view/form_pane.h"
 #include "view/ruler_bar.h"
 #include "view/splitter_key_tracker.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGridLayout>
 #include <QScrollBar>
 #include <QGuiApplication>
 #include <QScreen>
@@ -93,21 +93,14 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::CreateClient(CCorvaneDoc& document)
 {
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    auto* formPane = new QWidget(m_pSplitter);
+    auto* formPane = new CFormPane(m_pSplitter);
     m_pFormView = new CCorvaneView(document, *this, formPane);
-    auto* formLayout = new QGridLayout(formPane);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->setSpacing(0);
     // The rulers lie along the form's top and left edges, so that they line up with it.
     m_pHorzRuler = new CHorzRuler(*this, formPane);
     m_pVertRuler = new CVertRuler(*this, formPane);
-    formLayout->addWidget(m_pHorzRuler, 0, 1);
-    formLayout->addWidget(m_pVertRuler, 1, 0);
-    formLayout->addWidget(m_pFormView, 1, 1);
-    formLayout->addWidget(&m_pFormView->GetVertScrollBar(), 1, 2);
-    formLayout->addWidget(&m_pFormView->GetHorzScrollBar(), 2, 1);
     m_pHorzRuler->hide();
     m_pVertRuler->hide();
+    formPane->SetParts(m_pFormView, m_pHorzRuler, m_pVertRuler, &m_pFormView->GetHorzScrollBar(), &m_pFormView->GetVertScrollBar());
     m_pTableView = new CTableView(document, *this, m_pSplitter);
     m_pSplitter->addWidget(formPane);
     m_pSplitter->addWidget(m_pTableView);
