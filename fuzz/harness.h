@@ -1,14 +1,17 @@
 #pragma once
 
 // What every harness needs before its first input: a headless application with the fonts, the
-// width maps the text layout measures with, and answers for every message box and dialog, so a
-// run never waits on a person.
+// width maps the text layout measures with, answers for every message box and dialog, so a run
+// never waits on a person, and settings and data folders of its own in memory: reading a
+// document writes settings, which must neither touch the user's nor wait on a disk.
 
 #include "foundation/width_maps.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +20,10 @@
 inline void SetUpHarness()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString memory = QStringLiteral("/dev/shm");
+    static QTemporaryDir home(QDir(memory).exists() ? memory + QStringLiteral("/fuzz-XXXXXX") : QString());
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, home.path().toLocal8Bit());
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
