@@ -246,6 +246,14 @@ public:
     bool IsTableObjectPrintedAsShown() const { return Settings().printTableAsShown; }
     void SetTableObjectPrintedAsShown(bool asShown) { Settings().printTableAsShown = asShown; }
 
+    // The pages of a print or preview: one per marked record with linked texts, one per group of
+    // records the table object shows when it pages through them, else 1.
+    int GetPrintPageCount() const;
+    // The print correction in inches.
+    void GetPrintOffset(double& x, double& y) const;
+    // The correction measured from a scanned test page; the magnification goes back to 1.
+    void ResetPrintAdjust(double horMove, double verMove, int unitMode);
+
 protected:
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI* ui);
@@ -289,6 +297,19 @@ protected:
     void OnFileSaveAs();
     void OnUpdateFileSave(CCmdUI* ui);
     void OnUpdateFileSaveAs(CCmdUI* ui);
+    // Print, preview, PDF and the print result image: the form view does the work.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Enabled with a background image and objects to print on it.
+    void OnUpdateFilePrint(CCmdUI* ui);
+    void OnSaveAsPdf();
+    void OnSavePrintImage();
+    void OnPrintPosition();
+    void OnUpdatePrintPosition(CCmdUI* ui);
+    void OnTogglePrintBackground();
+    void OnUpdatePrintBackground(CCmdUI* ui);
+    void OnToggleFieldInfo();
+    void OnUpdateFieldInfo(CCmdUI* ui);
 
 private:
     // Everything reading a file replaces.

@@ -54,6 +54,20 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_FILE_SAVE, &CCorvaneDoc::OnUpdateFileSave),
         cmd::Command(ID_FILE_SAVE_AS, &CCorvaneDoc::OnFileSaveAs),
         cmd::Update(ID_FILE_SAVE_AS, &CCorvaneDoc::OnUpdateFileSaveAs),
+        cmd::Command(ID_FILE_PRINT, &CCorvaneDoc::OnFilePrint),
+        cmd::Update(ID_FILE_PRINT, &CCorvaneDoc::OnUpdateFilePrint),
+        cmd::Command(ID_FORM_PRINT_PREVIEW, &CCorvaneDoc::OnFilePrintPreview),
+        cmd::Update(ID_FORM_PRINT_PREVIEW, &CCorvaneDoc::OnUpdateFilePrint),
+        cmd::Command(ID_SAVE_AS_PDF, &CCorvaneDoc::OnSaveAsPdf),
+        cmd::Update(ID_SAVE_AS_PDF, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_SAVE_PRINT_IMAGE, &CCorvaneDoc::OnSavePrintImage),
+        cmd::Update(ID_SAVE_PRINT_IMAGE, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_PRINT_POSITION, &CCorvaneDoc::OnPrintPosition),
+        cmd::Update(ID_PRINT_POSITION, &CCorvaneDoc::OnUpdatePrintPosition),
+        cmd::Command(ID_PRINT_BACKGROUND, &CCorvaneDoc::OnTogglePrintBackground),
+        cmd::Update(ID_PRINT_BACKGROUND, &CCorvaneDoc::OnUpdatePrintBackground),
+        cmd::Command(ID_VIEW_FIELD_INFO, &CCorvaneDoc::OnToggleFieldInfo),
+        cmd::Update(ID_VIEW_FIELD_INFO, &CCorvaneDoc::OnUpdateFieldInfo),
     });
     return map;
 }

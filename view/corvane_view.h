@@ -4,6 +4,7 @@
 #include "platform/view.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -132,6 +133,29 @@ public:
     void DrawObjects(CDC& dc, bool printing);
     void DrawGuides(CDC& dc, bool printing);
 
+    // Printing. Set while the test page of the print-position adjustment is printed.
+    bool m_bAutoAdjustMode = false;
+    // Set while a PDF file is written: no print dialog, and the background always goes with it.
+    bool m_bPdfMode = false;
+    // The texts of the text objects, in list order, while a print job runs.
+    QStringList m_savedTexts;
+    void SaveObjectTexts();
+    // Linked texts show the page-th marked record; calculated texts and the table object follow.
+    void SetMergeRowTexts(int page);
+    // Every text object gets its saved text back, without touching the table.
+    void RestoreAfterPrinting();
+    // File > Print: the print dialog, the job, then the question whether the correction used is
+    // the confirmed one.
+    void DoFilePrint();
+    void DoFilePrintPreview();
+    // The job on the current printer without a dialog; true when it printed.
+    bool PrintWithoutPrompt();
+    // Writes the form to a PDF file the user picks, through the virtual PDF printer.
+    void OnSaveAsPdf();
+    // Saves what printing would put on the paper as a BMP or JPEG file.
+    void OnSavePrintImage();
+    bool RenderPrintPageToImage(const QString& path);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -149,6 +173,11 @@ private:
     // What the mouse tools are dragging: the outlines of dragged objects and the rubber band.
     void DrawDragOverlay(CDC& dc);
     void RenderDragStartPicture();
+    // The print command's run: preparation (print dialog, PDF file or none), the pages, and the
+    // end of the job. True when pages were printed.
+    bool RunPrintJob(bool withDialog);
+    // Asks the virtual PDF printer's file name and sets the printer up for it.
+    bool PreparePdfPrinting(class QPrinter& printer);
 
     CPoint m_ptScroll;
     CSize m_sizeTotal;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The paper preview of the print position dialog.
+
+#include <QWidget>
+
+class CPrintPosDlg;
+
+class PrintPosPreview : public QWidget {
+public:
+    explicit PrintPosPreview(CPrintPosDlg& dialog);
+    // The preview at the zoom, scrolled, as a picture of the given size.
+    QImage Render(QSize size) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CPrintPosDlg& m_dialog;
+};
