@@ -103,6 +103,9 @@ bool CCorvaneView::RunPrintJob(bool withDialog)
             last = std::min(printer.toPage(), pages);
         }
     }
+    // The virtual PDF printer asks where its file goes, whichever way it was chosen.
+    if (prepared && !m_bPdfMode && printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        prepared = PreparePdfPrinting(printer);
     if (!prepared) {
         m_bAutoAdjustMode = false;
         return false;
