@@ -2,7 +2,6 @@
 
 #include "app/corvane_doc.h"
 #include "foundation/c_locale_number.h"
-#include "foundation/current_printer.h"
 #include "foundation/decimal_trim.h"
 #include "foundation/image.h"
 #include "foundation/round.h"
@@ -57,10 +56,9 @@ QDoubleSpinBox* NewSpin(int decimals, double step)
 CPrintPosDlg::CPrintPosDlg(CCorvaneDoc& document, QWidget* parent) : QDialog(parent), m_document(document)
 {
     setWindowTitle(QString::fromUtf8(u8"印刷位置調整"));
-    const QSizeF paper = CurrentPrinter::Instance().PageSize().size(QPageSize::Inch);
-    const bool landscape = CurrentPrinter::Instance().PageOrientation() == QPageLayout::Landscape;
-    m_paperWidth = landscape ? paper.height() : paper.width();
-    m_paperHeight = landscape ? paper.width() : paper.height();
+    const QSizeF paper = CurrentPaperInches();
+    m_paperWidth = paper.width();
+    m_paperHeight = paper.height();
 
     m_preview = new PrintPosPreview(*this);
     m_preview->setFixedSize(300, 420);

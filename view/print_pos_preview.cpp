@@ -22,15 +22,16 @@ namespace {
 
 constexpr int kPaperInset = 10;
 
-QSizeF PaperInches()
+} // namespace
+
+QSizeF CurrentPaperInches()
 {
     const CurrentPrinter& printer = CurrentPrinter::Instance();
-    QSizeF paper = printer.PageSize().size(QPageSize::Inch);
+    // Millimetres are exact for the metric papers; Qt rounds their inches.
+    QSizeF paper = printer.PageSize().size(QPageSize::Millimeter) / 25.4;
     if (printer.PageOrientation() == QPageLayout::Landscape) paper.transpose();
     return paper;
 }
-
-} // namespace
 
 PrintPosPreview::PrintPosPreview(CPrintPosDlg& dialog) : QWidget(&dialog), m_dialog(dialog) {}
 
@@ -39,7 +40,7 @@ QImage PrintPosPreview::Render(QSize size) const
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(QColor(160, 160, 160));
     CCorvaneDoc& document = m_dialog.Document();
-    const QSizeF paper = PaperInches();
+    const QSizeF paper = CurrentPaperInches();
     if (paper.isEmpty() || !document.HasImage()) return picture;
     const double pixelsPerInch = std::min((size.width() - 2.0 * kPaperInset) / paper.width(),
                                           (size.height() - 2.0 * kPaperInset) / paper.height())

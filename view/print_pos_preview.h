@@ -6,6 +6,9 @@
 
 class CPrintPosDlg;
 
+// The current printer's paper as it lies, in inches.
+QSizeF CurrentPaperInches();
+
 class PrintPosPreview : public QWidget {
 public:
     explicit PrintPosPreview(CPrintPosDlg& dialog);

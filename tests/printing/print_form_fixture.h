@@ -69,6 +69,7 @@ protected:
         }
         ASSERT_TRUE(m_files.isValid());
         ClearEnvironSettings();
+        ClearSettingsSection(QStringLiteral("Print"));
         UseCurrentPrinter(kPdfQueue, QPageSize::A4);
         MakeForm(CSize(1654, 2339));
     }
