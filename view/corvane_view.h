@@ -176,6 +176,9 @@ private:
     // The print command's run: preparation (print dialog, PDF file or none), the pages, and the
     // end of the job. True when pages were printed.
     bool RunPrintJob(bool withDialog);
+    // Ends text editing; true with a printer and a background to print. Without a printer the
+    // message is shown.
+    bool ReadyToPrint(unsigned noPrinterMessage);
     // Asks the virtual PDF printer's file name and sets the printer up for it.
     bool PreparePdfPrinting(class QPrinter& printer);
 

@@ -115,14 +115,20 @@ bool CCorvaneView::RunPrintJob(bool withDialog)
     return first <= last && job.PrintPages(printer, first, last);
 }
 
-void CCorvaneView::DoFilePrint()
+bool CCorvaneView::ReadyToPrint(unsigned noPrinterMessage)
 {
     EndTextEdit();
     if (!CurrentPrinter::Instance().HasPrinter()) {
-        AfxMessageBox(IDS_NO_PRINTER);
-        return;
+        AfxMessageBox(noPrinterMessage);
+        return false;
     }
-    if (!GetDocument()->HasImage() || !RunPrintJob(true)) return;
+    // Without a background there is no page to place the form on.
+    return GetDocument()->HasImage();
+}
+
+void CCorvaneView::DoFilePrint()
+{
+    if (!ReadyToPrint(IDS_NO_PRINTER) || !RunPrintJob(true)) return;
 
     DocumentSettings& settings = GetDocument()->Settings();
     if (!settings.printCorrectionUnconfirmed) return;
@@ -140,12 +146,7 @@ bool CCorvaneView::PrintWithoutPrompt()
 
 void CCorvaneView::DoFilePrintPreview()
 {
-    EndTextEdit();
-    if (!CurrentPrinter::Instance().HasPrinter()) {
-        AfxMessageBox(IDS_NO_PRINTER);
-        return;
-    }
-    if (!GetDocument()->HasImage()) return;
+    if (!ReadyToPrint(IDS_NO_PRINTER)) return;
     m_bAutoAdjustMode = false;
     QPrinter printer(QPrinter::HighResolution);
     CurrentPrinter::Instance().ConfigurePrinter(printer);

@@ -2,7 +2,6 @@
 
 #include "app/corvane_doc.h"
 #include "app/dialog_folders.h"
-#include "foundation/current_printer.h"
 #include "foundation/image.h"
 #include "foundation/packed_dib.h"
 #include "foundation/printer_utilities.h"
@@ -29,12 +28,7 @@ std::int32_t DotsPerMetre(int dpi)
 
 void CCorvaneView::OnSavePrintImage()
 {
-    EndTextEdit();
-    if (!CurrentPrinter::Instance().HasPrinter()) {
-        AfxMessageBox(IDS_NO_PRINTER_FOR_IMAGE);
-        return;
-    }
-    if (!GetDocument()->HasImage()) return;
+    if (!ReadyToPrint(IDS_NO_PRINTER_FOR_IMAGE)) return;
     FileDialogChoice& remembered = RememberedDialogFolders().printToImage;
     // Saving under a new name must be possible, so the file need not exist.
     CFileDialog dialog(false, QStringLiteral("bmp"), QString(), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
