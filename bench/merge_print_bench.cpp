@@ -33,13 +33,24 @@ namespace {
 
 constexpr int kTexts = 20;
 
-double PeakRssMegabytes()
+double StatusMegabytes(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string prefix = std::string(field) + ':';
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) / 1024.0;
     return 0.0;
+}
+
+double PeakRssMegabytes()
+{
+    return StatusMegabytes("VmHWM");
+}
+
+double RssMegabytes()
+{
+    return StatusMegabytes("VmRSS");
 }
 
 QString CellText(int row, int column)
@@ -83,6 +94,7 @@ void BM_MergePrintToPdf(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     MergeForm merge(rows);
     const QString pdf = merge.dir.filePath("merge.pdf");
+    const double rssBefore = RssMegabytes();
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -93,6 +105,8 @@ void BM_MergePrintToPdf(benchmark::State& state)
         benchmark::DoNotOptimize(job.PrintPages(printer, 1, merge.form.doc.GetPrintPageCount()));
     }
     Report(state, rows, pdf);
+    // What the job itself left in memory: flat in the rows when pages stream.
+    state.counters["jobRSS_MB"] = RssMegabytes() - rssBefore;
 }
 BENCHMARK(BM_MergePrintToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
