@@ -206,6 +206,7 @@ TEST_F(PrintForm, PrintResultImageHasThePageSizeAtTheBackgroundsResolution)
         modal.AnswerDialog([path](QDialog& dialog) {
             auto& files = dynamic_cast<QFileDialog&>(dialog);
             EXPECT_FALSE(files.testOption(QFileDialog::DontConfirmOverwrite));
+            EXPECT_EQ(files.fileMode(), QFileDialog::AnyFile) << "a new name must be possible";
             files.selectFile(path);
             return int(IDOK);
         });
