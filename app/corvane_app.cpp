@@ -79,12 +79,16 @@ bool CCorvaneApp::InitInstance()
     m_pMainWnd = m_mainFrame.get();
     CloseSplash();
     ShowMainWindow();
+    m_mainFrame->DragAcceptFiles();
 
     // Without OLE there is no server to register: a start for another program ends here, with
     // the empty document.
     if (commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated)
         return true;
-    return m_startFileName.isEmpty() || OpenDocumentFile(m_startFileName) != nullptr;
+    // A document that cannot be opened has said why; the program stays up with the empty one.
+    if (!m_startFileName.isEmpty())
+        OpenDocumentFile(m_startFileName);
+    return true;
 }
 
 bool CCorvaneApp::LoadWidthMaps()
@@ -200,8 +204,11 @@ CDocument* CCorvaneApp::OpenDocumentFile(const QString& path)
         return nullptr;
     }
     m_document->SetModifiedFlag(false);
-    if (!m_document->OnOpenDocument(path))
+    if (!m_document->OnOpenDocument(path)) {
+        // The edits are still on screen: they stay flagged, or they would be lost at exit.
+        m_document->SetModifiedFlag(wasModified);
         return nullptr;
+    }
     m_document->SetPathName(path);
     return m_document.get();
 }

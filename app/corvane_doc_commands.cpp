@@ -7,6 +7,8 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
 {
     static const CommandMap map(&CDocument::ClassCommandMap(), {
         cmd::Command(ID_EDIT_UNDO, &CCorvaneDoc::OnEditUndo),
+        cmd::Command(ID_OBJECT_PROPERTIES, &CCorvaneDoc::OnObjectProperties),
+        cmd::Update(ID_OBJECT_PROPERTIES, &CCorvaneDoc::OnUpdateObjectProperties),
         cmd::Update(ID_EDIT_UNDO, &CCorvaneDoc::OnUpdateEditUndo),
         cmd::Command(ID_EDIT_REDO, &CCorvaneDoc::OnEditRedo),
         cmd::Update(ID_EDIT_REDO, &CCorvaneDoc::OnUpdateEditRedo),
@@ -48,6 +50,12 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_GRID_SETTINGS, &CCorvaneDoc::OnUpdateNeedsForm),
         cmd::Command(ID_UNIT_SETTINGS, &CCorvaneDoc::OnUnitSettings),
         cmd::Update(ID_UNIT_SETTINGS, &CCorvaneDoc::OnUpdateNeedsForm),
+        cmd::Command(ID_TABLE_NEW, &CCorvaneDoc::OnNewTableData),
+        cmd::Command(ID_TABLE_LOAD, &CCorvaneDoc::OnLoadTableData),
+        cmd::Command(ID_TABLE_SAVE, &CCorvaneDoc::OnSaveTableData),
+        cmd::Update(ID_TABLE_SAVE, &CCorvaneDoc::OnUpdateNeedsTable),
+        cmd::Command(ID_TABLE_INIT, &CCorvaneDoc::OnInitTableData),
+        cmd::Update(ID_TABLE_INIT, &CCorvaneDoc::OnUpdateNeedsTable),
         cmd::Command(ID_FILE_NEW, &CCorvaneDoc::OnFileNew),
         cmd::Command(ID_FILE_OPEN, &CCorvaneDoc::OnFileOpen),
         cmd::Command(ID_FILE_SAVE, &CCorvaneDoc::OnFileSave),

@@ -44,6 +44,9 @@ public:
 
     void LoadMenuBar(std::span<const res::MenuEntry> entries);
 
+    // Files dropped on the window then open as the application's File Open would open them.
+    void DragAcceptFiles(bool accept = true);
+
     void SetTitle(const QString& title);
     const QString& GetTitle() const { return m_strTitle; }
     void OnUpdateFrameTitle();
@@ -51,6 +54,8 @@ public:
 protected:
     // The document that the window shows decides whether it may close.
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void UpdateMenuCommands(QMenu& menu);
     void UpdateToolBarCommands();
 

@@ -256,8 +256,8 @@ TEST_F(AppStart, ADocumentOnTheCommandLineOpensAfterTheEmptyOneUnlessAnotherProg
     const Case cases[] = {
         {{"milteapro3"}, true, true, {}},
         {{"milteapro3", form}, true, true, {form}},
-        // The start fails with the open, which has said why.
-        {{"milteapro3", form}, false, false, {form}},
+        // The open has said why it failed; the program stays up with the empty document.
+        {{"milteapro3", form}, false, true, {form}},
         {{"milteapro3", "/Embedding", form}, false, true, {}},
         {{"milteapro3", form, "-Automation"}, false, true, {}},
     };
@@ -277,13 +277,16 @@ TEST_F(AppStart, ADocumentOnTheCommandLineOpensAfterTheEmptyOneUnlessAnotherProg
     }
 }
 
-TEST_F(AppStart, ACommandLineDocumentThatCannotBeReadEndsTheStartWithTheMessage)
+// The start used to end after the message, taking the program with it.
+TEST_F(AppStart, ACommandLineDocumentThatCannotBeReadIsReportedAndTheProgramStaysUp)
 {
     std::unique_ptr<CCorvaneApp> app = MakeApp({"milteapro3", "/forms/a.cv3"});
     ASSERT_TRUE(app->InitApplication());
     ModalResponder modal;
     modal.AnswerMessageBox(IDOK);
-    EXPECT_FALSE(app->InitInstance());
+    EXPECT_TRUE(app->InitInstance());
+    EXPECT_TRUE(app->GetMainFrame()->isVisible());
+    EXPECT_TRUE(app->GetDocument()->IsEmpty());
     EXPECT_EQ(app->GetStartFileName(), QStringLiteral("/forms/a.cv3"));
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_EQ(modal.MessageBoxes()[0].text, res::LoadString(61668));
