@@ -315,6 +315,16 @@ protected:
     void OnGridSettings();
     void OnUnitSettings();
     void OnUpdateNeedsImage(CCmdUI* ui);
+    // The zoom and ruler commands belong to the form view.
+    void OnZoomInTool();
+    void OnZoomOutTool();
+    void OnUpdateZoomTool(CCmdUI* ui);
+    void OnZoom100();
+    void OnUpdateZoom100(CCmdUI* ui);
+    void OnZoomFit();
+    void OnUpdateZoomFit(CCmdUI* ui);
+    void OnToggleRulers();
+    void OnUpdateToggleRulers(CCmdUI* ui);
     // Enabled with a background image or table data.
     void OnUpdateNeedsForm(CCmdUI* ui);
     void OnFileNew();

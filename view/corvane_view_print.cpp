@@ -158,5 +158,7 @@ void CCorvaneView::DoFilePrintPreview()
         FormPrintJob job(*this);
         job.PrintPages(*target, 1, GetDocument()->GetPrintPageCount());
     });
+    ShowRulers(false);
     RunModalDialog(preview);
+    ShowRulers(GetDocument()->IsRulerShown());
 }
