@@ -288,6 +288,9 @@ protected:
     void OnEditClear();
     void OnUpdateEditClear(CCmdUI* ui);
     void OnEditSelectAllObjects();
+    // The attribute sheet of the selected objects' kind (until the form view takes the command).
+    void OnObjectProperties();
+    void OnUpdateObjectProperties(CCmdUI* ui);
     void OnUpdateEditSelectAllObjects(CCmdUI* ui);
     void OnSelectObjectsOfKind(unsigned id);
     void OnUpdateSelectObjectsOfKind(CCmdUI* ui);
@@ -304,6 +307,16 @@ protected:
     void OnGridSettings();
     void OnUnitSettings();
     void OnUpdateNeedsImage(CCmdUI* ui);
+    // The zoom and ruler commands belong to the form view.
+    void OnZoomInTool();
+    void OnZoomOutTool();
+    void OnUpdateZoomTool(CCmdUI* ui);
+    void OnZoom100();
+    void OnUpdateZoom100(CCmdUI* ui);
+    void OnZoomFit();
+    void OnUpdateZoomFit(CCmdUI* ui);
+    void OnToggleRulers();
+    void OnUpdateToggleRulers(CCmdUI* ui);
     // Enabled with a background image or table data.
     void OnUpdateNeedsForm(CCmdUI* ui);
     void OnFileNew();

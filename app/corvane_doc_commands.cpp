@@ -6,7 +6,19 @@
 const CommandMap& CCorvaneDoc::ClassCommandMap()
 {
     static const CommandMap map(&CDocument::ClassCommandMap(), {
+        cmd::Command(ID_ZOOM_IN_TOOL, &CCorvaneDoc::OnZoomInTool),
+        cmd::Update(ID_ZOOM_IN_TOOL, &CCorvaneDoc::OnUpdateZoomTool),
+        cmd::Command(ID_ZOOM_OUT_TOOL, &CCorvaneDoc::OnZoomOutTool),
+        cmd::Update(ID_ZOOM_OUT_TOOL, &CCorvaneDoc::OnUpdateZoomTool),
+        cmd::Command(ID_ZOOM_100, &CCorvaneDoc::OnZoom100),
+        cmd::Update(ID_ZOOM_100, &CCorvaneDoc::OnUpdateZoom100),
+        cmd::Command(ID_ZOOM_FIT, &CCorvaneDoc::OnZoomFit),
+        cmd::Update(ID_ZOOM_FIT, &CCorvaneDoc::OnUpdateZoomFit),
+        cmd::Command(ID_VIEW_RULERS, &CCorvaneDoc::OnToggleRulers),
+        cmd::Update(ID_VIEW_RULERS, &CCorvaneDoc::OnUpdateToggleRulers),
         cmd::Command(ID_EDIT_UNDO, &CCorvaneDoc::OnEditUndo),
+        cmd::Command(ID_OBJECT_PROPERTIES, &CCorvaneDoc::OnObjectProperties),
+        cmd::Update(ID_OBJECT_PROPERTIES, &CCorvaneDoc::OnUpdateObjectProperties),
         cmd::Update(ID_EDIT_UNDO, &CCorvaneDoc::OnUpdateEditUndo),
         cmd::Command(ID_EDIT_REDO, &CCorvaneDoc::OnEditRedo),
         cmd::Update(ID_EDIT_REDO, &CCorvaneDoc::OnUpdateEditRedo),
