@@ -39,6 +39,7 @@ enum : unsigned {
     ID_WINDOW_BACKGROUND_ONLY = 32771,
     ID_WINDOW_TABLE_ONLY = 32772,
     ID_WINDOW_BOTH = 32773,
+    ID_TOOL_SELECT = 32789,
     // Stacking order of the one selected object.
     ID_BRING_TO_FRONT = 32790,
     ID_SEND_TO_BACK = 32791,
@@ -89,12 +90,14 @@ enum : unsigned {
     ID_ERASE_ALL_GUIDES = 33063,
     ID_LOCK_GUIDES = 33064,
     ID_SNAP_TO_GUIDES = 33065,
+    ID_TOOL_GUIDE = 33067,
     // Select every object of one kind: text, shape, image, barcode.
     ID_SELECT_TEXT_OBJECTS = 33070,
     ID_SELECT_SHAPE_OBJECTS = 33071,
     ID_SELECT_IMAGE_OBJECTS = 33072,
     ID_SELECT_BARCODE_OBJECTS = 33073,
     ID_DELETE_OUTSIDE_IMAGE = 33074,
+    ID_TOOL_BULK_TEXT = 33075,
     ID_GENERAL_PROPERTIES = 33092,
     ID_SAVE_AS_PDF = 33094,
     ID_BRING_FORWARD = 33099,
