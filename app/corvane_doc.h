@@ -90,6 +90,11 @@ public:
 
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
+    // Every linked text object shows the table's current record (a link to a column the table
+    // lacks is dropped), the calculated texts follow, and the table object takes the changed
+    // block of cells; without `last` the document is modified.
+    void RefreshLinkedTexts(bool all, bool fromRow, int firstRow, int firstColumn, int lastRow, int lastColumn,
+                            bool last);
 
     // The most user objects (all but recognition ranges and the bulk-text grid) a form holds.
     static constexpr int kMostUserObjects = 2000;
