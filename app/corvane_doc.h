@@ -18,11 +18,13 @@ class CArchive;
 class CCmdUI;
 class CCorvaneView;
 class CDrawObj;
+class CDrawTempTexts;
 class CGuideLine;
 class CImage;
 class QLockFile;
 class CTable;
 class CTableView;
+struct TableCellRange;
 
 // The participants that recorded a step for one user action, in the order they recorded it.
 using CUndoGroup = std::vector<CUndoHandler*>;
@@ -170,6 +172,17 @@ public:
     CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);
     // A bulk-text grid is on the form.
     bool HasTempTextsObject() const;
+    // The first bulk-text grid of the list, or null.
+    CDrawObj* GetTempTextsObject() const;
+    // Asks whether the bulk-text grid becomes text objects: committed (6) as one undoable
+    // creation with no trace of the grid left, kept (7), discarded (2), or kept with its
+    // attributes opened (4). 2 without a grid.
+    int CommitTempTexts();
+    // Selected text objects over the grid of cells at (x, y) showing the cells' texts, made
+    // without undo; a position or size that leaves the image is moved or shrunk (message 62038).
+    // The number made, which the object limit may cut short; 0 without image or table data.
+    int CreateTextGrid(const TableCellRange& cells, int x, int y, int cellWidth, int cellHeight, int horzGap,
+                       int vertGap);
     // Rewrites the references to object number `from` in every text object's expression.
     void RenumberReferences(int from, int to);
 
@@ -288,6 +301,11 @@ protected:
     void OnUpdateNeedsImage(CCmdUI* ui);
     // Enabled with a background image or table data.
     void OnUpdateNeedsForm(CCmdUI* ui);
+    // The creation tools the document chooses; the view chooses the text tool.
+    void OnToolCommand(unsigned id);
+    // Enabled with a background image (the table-object tool also wants table data and no table
+    // object yet), checked while the command's tool is current.
+    void OnUpdateToolCommand(CCmdUI* ui);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
@@ -322,6 +340,7 @@ private:
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
     void EndTextEditing();
+    void CommitGridCells(CDrawTempTexts& grid);
     // Saves the changes: false when the save failed (reported) or was cancelled.
     bool SaveToGoOn();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CCorvaneDoc;
+class CCmdUI;
 class CDC;
 class CDrawBookPropSheet;
 class CDrawObj;
@@ -19,6 +20,7 @@ class CObject;
 // The form view, the left pane of the main window: the background image with its objects.
 class CCorvaneView : public QWidget, public CView {
     Q_OBJECT
+    DECLARE_COMMAND_MAP()
 
 public:
     CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent);
@@ -70,6 +72,10 @@ public:
     bool HasSelfInvalidatingSelection() const;
     // Scrolls the object's centre to the middle of the client area.
     void ScrollToObject(const CDrawObj* object);
+
+    // The selection, text, bulk-text and guide tools; in-place editing ends first.
+    void OnToolCommand(unsigned id);
+    void OnUpdateToolCommand(CCmdUI* ui);
 
     // The in-place text editor.
     bool IsEditingText() const;
