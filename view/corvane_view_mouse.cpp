@@ -1,6 +1,7 @@
 #include "view/corvane_view.h"
 
 #include "app/corvane_doc.h"
+#include "objects/draw_obj.h"
 #include "objects/obj_tool.h"
 
 #include <QKeyEvent>
@@ -29,12 +30,32 @@ CObjTool* CurrentTool()
 
 } // namespace
 
+// A press away from the bulk-text grid, or any right press while it exists, asks to commit it.
+bool CCorvaneView::CommitGridOnPress(const QMouseEvent& event, CPoint docPoint)
+{
+    CCorvaneDoc* doc = GetDocument();
+    CDrawObj* grid = doc->GetTempTextsObject();
+    if (!grid) return false;
+    if (event.button() == Qt::LeftButton) {
+        const bool onGrid = doc->ObjectAt(docPoint) != nullptr || grid->HitTest(docPoint, this, true) != 0;
+        if (onGrid) return false;
+    } else if (IsEditingText()) {
+        EndTextEdit();
+    }
+    doc->CommitTempTexts();
+    Invalidate();
+    return true;
+}
+
 void CCorvaneView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !GetDocument()->HasImage()) return QWidget::mousePressEvent(event);
-    m_bNewMoveGroup = true;
+    const bool left = event->button() == Qt::LeftButton;
+    if ((!left && event->button() != Qt::RightButton) || !GetDocument()->HasImage())
+        return QWidget::mousePressEvent(event);
     CPoint docPoint = ClientPoint(*event);
     ClientToDoc(docPoint);
+    if (CommitGridOnPress(*event, docPoint) || !left) return;
+    m_bNewMoveGroup = true;
     m_ptLast = docPoint;
     if (CObjTool::GetCurrentToolId() != ToolId::Selection && IsEditingText()) EndTextEdit();
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonDown(this, KeyFlags(event->modifiers()), ClientPoint(*event), true);
