@@ -207,6 +207,9 @@ public:
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
     void Undo() override;
     void Redo() override;
+    // The form view's selection (a copy), and its text objects; empty without a form view.
+    std::vector<CDrawObj*> SelectedObjects() const;
+    std::vector<CDrawObj*> SelectedTextObjects() const;
     // The records of the selected objects, for an attribute dialog to record as kind 20.
     std::unique_ptr<AttributeSnapshot> SnapshotSelection();
     // Takes the object out of a record of kind 4, 5, 9, 20 or 21 (destroying it when the record
@@ -306,6 +309,18 @@ protected:
     // Enabled with a background image (the table-object tool also wants table data and no table
     // object yet), checked while the command's tool is current.
     void OnUpdateToolCommand(CCmdUI* ui);
+    // Bold, italic and underline flip the document's state, which the update handlers keep in
+    // line with the selected texts. Underline also reaches the fonts of other kinds.
+    void OnFontStyle(unsigned id);
+    void OnUpdateFontStyle(CCmdUI* ui);
+    // A palette colour or, after the colour dialog, a custom one for every selected object.
+    void OnTextColor(unsigned id);
+    void OnUpdateNeedsTextSelected(CCmdUI* ui);
+    // One size step up or down for every selected text, within 1 .. 999.
+    void OnFontSizeStep(unsigned id);
+    void OnUpdateFontSize(CCmdUI* ui);
+    void OnFontAutoSize();
+    void OnUpdateFontAutoSize(CCmdUI* ui);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
@@ -340,6 +355,7 @@ private:
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
     void EndTextEditing();
+    bool& FontStyleState(unsigned id);
     void CommitGridCells(CDrawTempTexts& grid);
     // Saves the changes: false when the save failed (reported) or was cancelled.
     bool SaveToGoOn();
@@ -361,6 +377,14 @@ private:
     std::optional<TextOnlyClip> m_textOnlyClip;
     std::unique_ptr<QLockFile> m_pDocLock;
     bool m_bSaveFailureReported = false;
+    // Whether every selected text has the attribute, as the update handlers last found it.
+    struct FormatState {
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool autoSize = false;
+    };
+    FormatState m_formatState;
 
     // Replays the newest group of `from` on each participant it names and moves it to the head
     // of `to`, which is then trimmed with `dropOldest`.

@@ -14,6 +14,9 @@ enum : unsigned {
     ID_TOOL_TEXT = 32788,
     ID_TOOL_SELECT = 32789,
     ID_EDIT_SELECT_ALL_OBJECTS = 32875,
+    // The colour menu: palette colours, the automatic colour, a custom colour.
+    ID_COLOR_FIRST = 32877,
+    ID_COLOR_CUSTOM = 32894,
     ID_TOOL_SHAPE = 32949,
     ID_TOOL_IMAGE = 32958,
     ID_TOOL_RECOGNITION_RANGE = 32979,
@@ -43,6 +46,17 @@ enum : unsigned {
     ID_SELECT_BARCODE_OBJECTS = 33073,
     ID_DELETE_OUTSIDE_IMAGE = 33074,
     ID_TOOL_BULK_TEXT = 33075,
+
+    // The font toolbar's formatting commands.
+    ID_FONT_SIZE_UP = 59394,
+    ID_FONT_SIZE_DOWN = 59395,
+    ID_FONT_AUTO_SIZE = 59396,
+    ID_FONT_BOLD = 59397,
+    ID_FONT_ITALIC = 59398,
+    ID_FONT_COLOR_BUTTON = 59399,
+    ID_FONT_UNDERLINE = 59400,
+    ID_FONT_NAME_BOX = 59406,
+    ID_FONT_SIZE_BOX = 59407,
 
     IDS_STATUS_RESOLUTION = 61447,
     IDS_STATUS_TABLE_SIZE = 61448,
