@@ -83,6 +83,10 @@ public:
     void SetModifiedFlag(bool modified = true) { m_bModified = modified && !IsEmpty(); }
     bool IsModified() const { return m_bModified; }
 
+    // Collects the lines of a text typed into a text object as recent texts: each non-empty line
+    // that is neither a fixed text nor already recent; the oldest of more than 15 go.
+    void AddRecentTexts(const QString& text);
+
     // Linked text objects show the letters of their column.
     bool IsFieldInfoShown() const { return Settings().showFieldInfo; }
     void SetFieldInfoShown(bool shown) { Settings().showFieldInfo = shown; }
@@ -321,6 +325,8 @@ protected:
     void OnUpdateFontSize(CCmdUI* ui);
     void OnFontAutoSize();
     void OnUpdateFontAutoSize(CCmdUI* ui);
+    // The fixed-text dialog; the list goes to the registry however it closes.
+    void OnFixedTexts();
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();

@@ -73,6 +73,8 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_FONT_SIZE_BOX, &CCorvaneDoc::OnUpdateFontSize),
         cmd::Command(ID_FONT_AUTO_SIZE, &CCorvaneDoc::OnFontAutoSize),
         cmd::Update(ID_FONT_AUTO_SIZE, &CCorvaneDoc::OnUpdateFontAutoSize),
+        cmd::Command(ID_FIXED_TEXTS, &CCorvaneDoc::OnFixedTexts),
+        cmd::Update(ID_FIXED_TEXTS, &CCorvaneDoc::OnUpdateNeedsForm),
         cmd::Command(ID_FILE_NEW, &CCorvaneDoc::OnFileNew),
         cmd::Command(ID_FILE_OPEN, &CCorvaneDoc::OnFileOpen),
         cmd::Command(ID_FILE_SAVE, &CCorvaneDoc::OnFileSave),

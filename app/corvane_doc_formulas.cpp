@@ -10,6 +10,7 @@
 #include "view/corvane_view.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -74,6 +75,7 @@ public:
             object->m_bCalcPending = true;
             object->m_bCalcPendingNext = true;
         }
+        for (CDrawObj* object : m_changed) object->SetText(object->m_strText, false);
     }
 
 private:
@@ -133,9 +135,12 @@ private:
     {
         if (!IsCalculated(object)) return;
         const QString text = TrimDecimalStringAll(CLocaleFixed(m_sheet.GetCellValue(1, object.m_nNumber)));
-        // Merge printing recalculates every page: a text that stays need not be laid out again.
-        // The result is never written into the table, so showing a record cannot change it.
-        if (text != object.m_strText) object.SetText(text, false);
+        if (text == object.m_strText) return;
+        // The rounds read the shown value back, but the layout need only follow the last one;
+        // and merge printing recalculates every page, so a text that stays is not laid out at
+        // all. The result is never written into the table: showing a record cannot change it.
+        object.m_strText = text;
+        m_changed.insert(&object);
     }
 
     void RecomputeAndApply()
@@ -147,6 +152,7 @@ private:
     CFormulaSheet& m_sheet;
     std::vector<CDrawObj*> m_texts;
     std::unordered_map<int, CDrawObj*> m_byNumber;
+    std::unordered_set<CDrawObj*> m_changed;
 };
 
 } // namespace

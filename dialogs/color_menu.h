@@ -4,16 +4,14 @@
 
 #include "platform/colorref.h"
 
-namespace CColorMenu {
+namespace ColorMenuId {
+constexpr unsigned First = 32877;
+constexpr unsigned Automatic = 32893;
+constexpr unsigned Custom = 32894; // no colour: the owner opens the colour dialog
+} // namespace ColorMenuId
 
-// First and last palette command, the automatic (window text) entry and the custom entry, which
-// is no colour.
-constexpr unsigned kFirstPaletteCommand = 32877;
-constexpr unsigned kAutomaticColorCommand = 32893;
-constexpr unsigned kCustomColorCommand = 32894;
-
-// The colour of a palette command; the window-text colour for the automatic entry and for any
-// id outside the palette.
-COLORREF GetColor(unsigned command);
-
-} // namespace CColorMenu
+class CColorMenu {
+public:
+    // The colour of a palette id 32877..32893; black for any other id.
+    static COLORREF GetColor(unsigned id);
+};

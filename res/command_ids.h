@@ -27,6 +27,7 @@ enum : unsigned {
     ID_EDIT_PASTE_TEXT_ONLY = 33004,
     ID_OBJECT_PROPERTIES = 33009,
     ID_UNIT_SETTINGS = 33037,
+    ID_FIXED_TEXTS = 33044,
     ID_SNAP_TO_GRID = 33046,
     // The corner of a dragged selection that snaps to the grid: top left, top right, bottom left,
     // bottom right.
