@@ -14,6 +14,7 @@
 #include <vector>
 
 struct AttributeSnapshot;
+struct FindOptions;
 class CArchive;
 class CCmdUI;
 class CCorvaneView;
@@ -86,6 +87,17 @@ public:
     // Collects the lines of a text typed into a text object as recent texts: each non-empty line
     // that is neither a fixed text nor already recent; the oldest of more than 15 go.
     void AddRecentTexts(const QString& text);
+
+    // The search over text objects that the find and replace dialogs step through: the next
+    // candidate holding the text becomes current, selected and scrolled into view.
+    bool FindNext(const QString& search, const FindOptions& options);
+    bool IsFindListEmpty() const { return m_find.candidates.empty(); }
+    // Once no candidate is left, every searched object is one again; false otherwise.
+    bool RestartFind();
+    // Replaces in the current object as one undoable action; nothing without a current object.
+    void ReplaceCurrent(const QString& search, const QString& replacement, const FindOptions& options);
+    // Replaces in every candidate that holds the text, each once, as one undoable action.
+    void ReplaceAll(const QString& search, const QString& replacement, const FindOptions& options);
 
     // Linked text objects show the letters of their column.
     bool IsFieldInfoShown() const { return Settings().showFieldInfo; }
@@ -325,6 +337,9 @@ protected:
     void OnUpdateFontSize(CCmdUI* ui);
     void OnFontAutoSize();
     void OnUpdateFontAutoSize(CCmdUI* ui);
+    // Find and Replace: the dialog over a search made afresh.
+    void OnEditFindReplace(unsigned id);
+    void OnUpdateEditFindReplace(CCmdUI* ui);
     // The fixed-text dialog; the list goes to the registry however it closes.
     void OnFixedTexts();
     void OnFileNew();
@@ -362,6 +377,12 @@ private:
     void ForgetObjectReferences();
     void EndTextEditing();
     bool& FontStyleState(unsigned id);
+    static bool HasTextObject(const std::vector<CDrawObj*>& objects);
+    // The candidates: the selected text objects when two or more objects are selected, else all.
+    void BuildFindList();
+    void PrepareFind();
+    void ReplaceInObject(CDrawObj& object, const QString& search, const QString& replacement,
+                         const FindOptions& options);
     void CommitGridCells(CDrawTempTexts& grid);
     // Saves the changes: false when the save failed (reported) or was cancelled.
     bool SaveToGoOn();
@@ -391,6 +412,12 @@ private:
         bool autoSize = false;
     };
     FormatState m_formatState;
+    struct FindState {
+        std::deque<CDrawObj*> candidates;
+        std::vector<CDrawObj*> visited;
+        CDrawObj* current = nullptr;
+    };
+    FindState m_find;
 
     // Replays the newest group of `from` on each participant it names and moves it to the head
     // of `to`, which is then trimmed with `dropOldest`.

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CArchive;
+struct FindOptions;
 
 // The page settings of the table data's own printing, kept in its record.
 struct TablePrintLayout {
@@ -74,6 +75,16 @@ public:
     // The cell of the n-th marked row in `column`; empty when there is no such row or column.
     QString GetRecordCell(int n, int column) const { return n >= 1 ? GetCellText(GetCheckedRow(n), column) : QString(); }
 
+    // The search the find and replace dialogs step through, cell by cell along the rows of the
+    // whole table. FindNext makes the next cell holding the text current.
+    void InitFindRange();
+    bool IsFindFinished() const { return m_find.next >= FindRangeSize(); }
+    bool FindNext(const QString& search, const FindOptions& options);
+    void RestartFind() { InitFindRange(); }
+    void ReplaceCurrent(const QString& search, const QString& replacement, const FindOptions& options);
+    // Every cell of the range, each once.
+    void ReplaceAll(const QString& search, const QString& replacement, const FindOptions& options);
+
     // The column's width in the spreadsheet pane; 0 for a column outside the table.
     double GetColumnWidth(int column) const;
     void SetColumnWidth(int column, double width);
@@ -91,6 +102,15 @@ private:
     int FirstRecordRow() const { return m_bHeaderRowMode ? 1 : 0; }
     void Store(CArchive& ar) const;
     void Load(CArchive& ar);
+
+    long long FindRangeSize() const { return static_cast<long long>(GetRowCount()) * m_nColumns; }
+    void ReplaceInCell(int row, int column, const QString& search, const QString& replacement,
+                       const FindOptions& options);
+    struct FindPosition {
+        long long next = 0;    // cell index, row by row
+        long long current = -1; // the last hit; -1 none
+    };
+    FindPosition m_find;
 
     std::vector<std::vector<QString>> m_cells;
     std::vector<bool> m_rowFlags;
