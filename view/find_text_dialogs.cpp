@@ -122,6 +122,7 @@ CReplaceTextDialog::CReplaceTextDialog(CCorvaneDoc& document, QWidget* parent)
     m_wholeText->setText(QStringLiteral("完全な同一オブジェクトまたはｾﾙだけを検索する"));
     m_fields->addWidget(new QLabel(QStringLiteral("置換単語 : "), this), 1, 0);
     m_fields->addWidget(m_replaceWord, 1, 1);
+    setTabOrder(m_searchWord, m_replaceWord);
     connect(AddButton(QStringLiteral("置換"), "replace"), &QPushButton::clicked, this, &CReplaceTextDialog::OnReplace);
     connect(AddButton(QStringLiteral("すべて 置換"), "replaceAll"), &QPushButton::clicked, this,
             &CReplaceTextDialog::OnReplaceAll);
