@@ -337,6 +337,10 @@ protected:
     void OnUpdateFontSize(CCmdUI* ui);
     void OnFontAutoSize();
     void OnUpdateFontAutoSize(CCmdUI* ui);
+    // Places a text object in every box found in the background image, or in the recognition
+    // ranges drawn beforehand, which are used up; nothing of it can be undone.
+    void OnAutoRecognize();
+    void OnUpdateAutoRecognize(CCmdUI* ui);
     // Find and Replace: the dialog over a search made afresh.
     void OnEditFindReplace(unsigned id);
     void OnUpdateEditFindReplace(CCmdUI* ui);
@@ -378,6 +382,8 @@ private:
     void EndTextEditing();
     bool& FontStyleState(unsigned id);
     static bool HasTextObject(const std::vector<CDrawObj*>& objects);
+    // A text object on every box that did not collapse, until the object limit (message 62044).
+    void CreateTextObjectsFromRects(const std::vector<CRect>& boxes);
     // The candidates: the selected text objects when two or more objects are selected, else all.
     void BuildFindList();
     void PrepareFind();

@@ -73,6 +73,8 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_FONT_SIZE_BOX, &CCorvaneDoc::OnUpdateFontSize),
         cmd::Command(ID_FONT_AUTO_SIZE, &CCorvaneDoc::OnFontAutoSize),
         cmd::Update(ID_FONT_AUTO_SIZE, &CCorvaneDoc::OnUpdateFontAutoSize),
+        cmd::Command(ID_AUTO_RECOGNIZE, &CCorvaneDoc::OnAutoRecognize),
+        cmd::Update(ID_AUTO_RECOGNIZE, &CCorvaneDoc::OnUpdateAutoRecognize),
         cmd::CommandRange(ID_EDIT_FIND, ID_EDIT_FIND, &CCorvaneDoc::OnEditFindReplace),
         cmd::UpdateRange(ID_EDIT_FIND, ID_EDIT_FIND, &CCorvaneDoc::OnUpdateEditFindReplace),
         cmd::CommandRange(ID_EDIT_REPLACE, ID_EDIT_REPLACE, &CCorvaneDoc::OnEditFindReplace),
