@@ -123,6 +123,9 @@ public:
     CDrawObj* AddObject(std::unique_ptr<CDrawObj> object);
     // Takes the object out of the list and hands it back; null when it is not in it.
     std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    // Moves the object to place `index` of the list (the drawing order); nothing when it is not in
+    // the list.
+    void MoveObjectInList(CDrawObj* object, std::size_t index);
     // The first object from the head of the list under the document point, or null.
     CDrawObj* ObjectAt(CPoint point) const;
     int CountRecognitionObjects() const;
