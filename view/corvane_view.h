@@ -248,6 +248,7 @@ private:
     bool m_bShiftDown = false;
     // A button is held: a Shift release then must not split the drag's undo step.
     bool m_bButtonDown = false;
+    bool m_bGridEndedByRightPress = false;
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;

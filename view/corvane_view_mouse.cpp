@@ -104,7 +104,9 @@ void CCorvaneView::OnRButtonDown(QMouseEvent& event)
     if (!GetDocument()->HasImage()) return;
     CPoint docPoint = ClientPoint(event);
     ClientToDoc(docPoint);
-    if (CommitGridOnPress(event, docPoint)) return;
+    // The right press that ended the bulk-text grid opens no context menu.
+    m_bGridEndedByRightPress = CommitGridOnPress(event, docPoint);
+    if (m_bGridEndedByRightPress) return;
     m_ptLast = docPoint;
     CDrawObj* object = GetDocument()->ObjectAt(docPoint);
     if (!object) {
