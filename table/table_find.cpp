@@ -1,46 +1,121 @@
 #include "table/table.h"
 
+#include "app/corvane_doc.h"
 #include "foundation/text_search.h"
+#include "table/table_undo_data.h"
+#include "table/table_view.h"
 
-void CTable::InitFindRange()
+bool CTable::GetSelectedBlock(int& firstRow, int& firstColumn, int& lastRow, int& lastColumn) const
 {
-    m_find = {};
+    const std::vector<SheetBlock> blocks = SelectedBlocks();
+    if (blocks.empty()) return false;
+    const SheetBlock& block = blocks.front();
+    if (block.col - 2 < 0 || block.row - 1 < 0) return false;
+    if (block.col == block.col2 && block.row == block.row2) return false;
+    firstRow = block.row - 1;
+    firstColumn = block.col - 2;
+    lastRow = std::min(block.row2 - 1, GetRowCount() - 1);
+    lastColumn = std::min(block.col2 - 2, GetColCount() - 1);
+    return true;
 }
 
-bool CTable::FindNext(const QString& search, const FindOptions& options)
+bool CTable::InitFindRange()
 {
-    QString matched;
-    while (m_find.next < FindRangeSize()) {
-        const long long cell = m_find.next++;
-        const int row = static_cast<int>(cell / m_nColumns);
-        const int column = static_cast<int>(cell % m_nColumns);
-        if (FindTextWithOptions(GetCellText(row, column), search, options, matched) >= 0) {
-            m_find.current = cell;
+    TableFindState range;
+    if (!GetSelectedBlock(range.firstRow, range.firstColumn, range.lastRow, range.lastColumn)) {
+        range.lastRow = GetRowCount() - 1;
+        range.lastColumn = GetColCount() - 1;
+    }
+    m_find = range;
+    return true;
+}
+
+bool CTable::FindNext(const QString& text, const FindOptions& options)
+{
+    if (m_find.row == -1 && m_find.column == -1) {
+        m_find.row = m_find.firstRow - 1;
+        m_find.column = m_find.firstColumn;
+    }
+    while (m_find.column <= m_find.lastColumn) {
+        if (++m_find.row > m_find.lastRow) {
+            ++m_find.column;
+            m_find.row = m_find.firstRow - 1;
+            continue;
+        }
+        QString matched;
+        if (FindTextWithOptions(GetCellText(m_find.row, m_find.column), text, options, matched) >= 0) {
+            SelectCell(m_find.row, m_find.column);
             return true;
         }
     }
     return false;
 }
 
-void CTable::ReplaceInCell(int row, int column, const QString& search, const QString& replacement,
-                           const FindOptions& options)
+bool CTable::IsFindFinished() const
 {
-    QString text = GetCellText(row, column);
+    return m_find.column > m_find.lastColumn;
+}
+
+bool CTable::RestartFind()
+{
+    if (!IsFindFinished()) return false;
+    m_find.row = -1;
+    m_find.column = -1;
+    return true;
+}
+
+void CTable::SelectCell(int row, int column) const
+{
+    if (!m_pDocument || !m_pDocument->GetTableView()) return;
+    CSpreadSheet7& sheet = m_pDocument->GetTableView()->GetDataSheet();
+    sheet.SetSelection(column + 2, row + 1, column + 2, row + 1);
+    sheet.SetActiveCell(column + 2, row + 1);
+}
+
+std::optional<QString> CTable::ReplaceInCell(int row, int column, const QString& text, const QString& replacement,
+                                             const FindOptions& options)
+{
+    QString cell = GetCellText(row, column);
     QString matched;
-    if (FindTextWithOptions(text, search, options, matched) < 0) return;
-    ReplaceAllText(text, matched, replacement);
-    SetCellText(row, column, text);
+    if (FindTextWithOptions(cell, text, options, matched) < 0) return std::nullopt;
+    const QString before = cell;
+    ReplaceAllText(cell, matched, replacement);
+    SetCellText(row, column, cell);
+    return before;
 }
 
-void CTable::ReplaceCurrent(const QString& search, const QString& replacement, const FindOptions& options)
+void CTable::ReplaceCurrent(const QString& text, const QString& replacement, const FindOptions& options)
 {
-    if (m_find.current < 0 || m_find.current >= FindRangeSize()) return;
-    ReplaceInCell(static_cast<int>(m_find.current / m_nColumns), static_cast<int>(m_find.current % m_nColumns), search,
-                  replacement, options);
+    if (!HasCell(m_find.row, m_find.column)) return;
+    QString matched;
+    if (FindTextWithOptions(GetCellText(m_find.row, m_find.column), text, options, matched) < 0) return;
+    auto data = std::make_unique<CellReplaceUndoData>();
+    data->entries.push_back({m_find.column, m_find.row, GetCellText(m_find.row, m_find.column)});
+    AddUndoStep(kUndoReplaceCell, std::move(data));
+    ReplaceInCell(m_find.row, m_find.column, text, replacement, options);
+    if (m_pDocument) m_pDocument->SetModifiedFlag();
 }
 
-void CTable::ReplaceAll(const QString& search, const QString& replacement, const FindOptions& options)
+void CTable::ReplaceAll(const QString& text, const QString& replacement, const FindOptions& options)
 {
-    for (int row = 0; row < GetRowCount(); ++row)
-        for (int column = 0; column < m_nColumns; ++column) ReplaceInCell(row, column, search, replacement, options);
+    auto data = std::make_unique<CellReplaceUndoData>();
+    for (int column = m_find.firstColumn; column <= m_find.lastColumn; ++column) {
+        for (int row = m_find.firstRow; row <= m_find.lastRow; ++row) {
+            if (std::optional<QString> before = ReplaceInCell(row, column, text, replacement, options))
+                data->entries.push_back({column, row, std::move(*before)});
+        }
+    }
+    if (!data->entries.empty()) AddUndoStep(kUndoReplaceAll, std::move(data));
+    if (m_pDocument) m_pDocument->SetModifiedFlag();
+}
+
+void CTable::ReplayReplacements(const CUndoStep& step)
+{
+    auto* data = step.GetDataAs<CellReplaceUndoData>();
+    if (!data) return;
+    for (CellReplaceUndoData::Entry& entry : data->entries) {
+        QString current = GetCellText(entry.row, entry.column);
+        SetCellText(entry.row, entry.column, entry.text);
+        entry.text = std::move(current);
+    }
 }
