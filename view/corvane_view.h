@@ -111,6 +111,10 @@ public:
     // Scrolls the object's centre to the middle of the client area.
     void ScrollToObject(const CDrawObj* object);
 
+    // The selection, text, bulk-text and guide tools; in-place editing ends first.
+    void OnToolCommand(unsigned id);
+    void OnUpdateToolCommand(CCmdUI* ui);
+
     // The in-place text editor, open over one text object at a time.
     bool IsEditingText() const;
     // True for the object the editor is open on.
@@ -221,6 +225,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool CommitGridOnPress(const QMouseEvent& event, CPoint docPoint);
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -327,6 +332,7 @@ private:
     bool m_bShiftDown = false;
     // A button is held: a Shift release then must not split the drag's undo step.
     bool m_bButtonDown = false;
+    bool m_bGridEndedByRightPress = false;
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;
