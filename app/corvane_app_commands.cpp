@@ -4,17 +4,12 @@
 #include "foundation/current_printer.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "res/command_ids.h"
 #include "view/main_frame.h"
 
 #include <QAbstractPrintDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-
-namespace {
-
-constexpr unsigned IDS_INSTALL_PRINTER_FIRST = 62045;
-
-} // namespace
 
 void CCorvaneApp::OnAppAbout()
 {
@@ -28,7 +23,7 @@ void CCorvaneApp::OnFilePrintSetup()
     EndTextEditing();
     CurrentPrinter& current = CurrentPrinter::Instance();
     if (!current.HasPrinter()) {
-        AfxMessageBox(IDS_INSTALL_PRINTER_FIRST);
+        AfxMessageBox(IDS_NO_PRINTER);
         return;
     }
     // The dialog sets up the program's own printer; the system's default printer stays.
