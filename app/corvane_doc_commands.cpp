@@ -54,6 +54,21 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_FILE_SAVE, &CCorvaneDoc::OnUpdateFileSave),
         cmd::Command(ID_FILE_SAVE_AS, &CCorvaneDoc::OnFileSaveAs),
         cmd::Update(ID_FILE_SAVE_AS, &CCorvaneDoc::OnUpdateFileSaveAs),
+        cmd::Update(ID_FILE_OPEN, &CCorvaneDoc::OnUpdateStatusPanes),
+        cmd::Command(ID_LOAD_BACKGROUND, &CCorvaneDoc::OnLoadBackground),
+        cmd::Command(ID_SAVE_BACKGROUND, &CCorvaneDoc::OnSaveBackground),
+        cmd::Update(ID_SAVE_BACKGROUND, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::CommandRange(ID_ROTATE_BACKGROUND_LEFT, ID_ROTATE_BACKGROUND_RIGHT, &CCorvaneDoc::OnRotateBackground),
+        cmd::UpdateRange(ID_ROTATE_BACKGROUND_LEFT, ID_ROTATE_BACKGROUND_RIGHT, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_RESET_SKEW, &CCorvaneDoc::OnResetSkew),
+        cmd::Update(ID_RESET_SKEW, &CCorvaneDoc::OnUpdateResetSkew),
+        cmd::Command(ID_IMAGE_RESOLUTION, &CCorvaneDoc::OnImageResolution),
+        cmd::Update(ID_IMAGE_RESOLUTION, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::CommandRange(ID_ZOOM_IN_TOOL, ID_ZOOM_OUT_TOOL, &CCorvaneDoc::OnZoomTool),
+        cmd::UpdateRange(ID_ZOOM_IN_TOOL, ID_ZOOM_OUT_TOOL, &CCorvaneDoc::OnUpdateZoomTool),
+        cmd::Command(ID_ZOOM_100, &CCorvaneDoc::OnZoom100),
+        cmd::Command(ID_ZOOM_FIT, &CCorvaneDoc::OnZoomFit),
+        cmd::Command(ID_TOGGLE_RULERS, &CCorvaneDoc::OnToggleRulers),
     });
     return map;
 }

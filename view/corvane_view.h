@@ -39,6 +39,15 @@ public:
     CSize GetTotalSize() const { return m_sizeTotal; }
     void SetScrollSizes(CSize total) { m_sizeTotal = total; }
     CRect GetClientRect() const { return CRect::FromQRect(rect()); }
+    // The scrollable size follows the background image at the present zoom.
+    void UpdateScrollSizes();
+    // Sets the zoom that shows the whole background image in the view and keeps fitting it.
+    void ZoomFitPage();
+    void OnZoom100();
+    // The rulers follow the image's size and resolution, and are shown or hidden.
+    void UpdateRulers();
+    void ShowRulers(bool shown);
+    void OnToggleRulers();
 
     // Between document units and client pixels, through the zoom and the scroll position.
     void DocToClient(CPoint& point) const;
