@@ -302,6 +302,7 @@ protected:
     void OnLoadBackground();
     void OnSaveBackground();
     void OnRotateBackground(unsigned id);
+    void OnSkewCorrect();
     void OnResetSkew();
     void OnUpdateResetSkew(CCmdUI* ui);
     void OnImageResolution();

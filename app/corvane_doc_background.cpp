@@ -7,6 +7,7 @@
 #include "image/image_messages.h"
 #include "image/image_open_dialog.h"
 #include "image/resample_dib.h"
+#include "image/skew_correct_dialog.h"
 #include "objects/guide_line.h"
 #include "objects/obj_tool.h"
 #include "platform/cmd_ui.h"
@@ -166,6 +167,31 @@ void CCorvaneDoc::OnRotateBackground(unsigned id)
     for (CGuideLine* guide : outside) RemoveGuide(guide);
     if (m_pFormView) m_pFormView->Invalidate();
     UpdateStatusPanes();
+}
+
+void CCorvaneDoc::OnSkewCorrect()
+{
+    EndTextEditing();
+    if (!HasImage()) return;
+    CSkewCorrectDlg dialog(*GetImage(), GetUnit(), m_pFormView);
+    dialog.m_dAngle = 0.0;
+    if (dialog.DoModal() != IDOK) return;
+    // Every correction starts from the picture as it was before the first one.
+    if (m_state.imageBackup.empty()) m_state.imageBackup = CopyGlobalHandle(GetImage()->GetDibHandle());
+    if (dialog.m_dAngle == 0.0) return;
+
+    CWaitCursor wait;
+    const double skewAngle = m_state.skewAngle - dialog.m_dAngle;
+    CImage turned;
+    turned.SetDIB(&m_state.imageBackup);
+    // The measured angle is that of a line tilted counter-clockwise, and the picture turns
+    // clockwise by it, so that the line ends level.
+    if (!turned.RotateAngle(static_cast<float>(-skewAngle))) return;
+    m_state.skewAngle = skewAngle;
+    GetImage()->SetDIB(turned.GetDibHandle());
+    GetImage()->SetModified(true);
+    SetModifiedFlag();
+    if (m_pFormView) m_pFormView->Invalidate();
 }
 
 void CCorvaneDoc::OnResetSkew()
