@@ -303,6 +303,7 @@ protected:
     void OnSaveBackground();
     void OnRotateBackground(unsigned id);
     void OnSkewCorrect();
+    void OnRetouchBackground();
     void OnResetSkew();
     void OnUpdateResetSkew(CCmdUI* ui);
     void OnImageResolution();

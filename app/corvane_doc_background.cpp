@@ -3,6 +3,7 @@
 #include "app/dialog_folders.h"
 #include "foundation/image.h"
 #include "foundation/packed_dib.h"
+#include "image/bg_retouch_dialog.h"
 #include "image/image_dpi_dialog.h"
 #include "image/image_messages.h"
 #include "image/image_open_dialog.h"
@@ -190,6 +191,15 @@ void CCorvaneDoc::OnSkewCorrect()
     m_state.skewAngle = skewAngle;
     GetImage()->SetDIB(turned.GetDibHandle());
     GetImage()->SetModified(true);
+    SetModifiedFlag();
+    if (m_pFormView) m_pFormView->Invalidate();
+}
+
+void CCorvaneDoc::OnRetouchBackground()
+{
+    if (!HasImage()) return;
+    CBgRetouchDlg dialog(*GetImage(), nullptr);
+    if (dialog.DoModal() == IDOK) GetImage()->SetModified(true);
     SetModifiedFlag();
     if (m_pFormView) m_pFormView->Invalidate();
 }

@@ -62,6 +62,8 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::UpdateRange(ID_ROTATE_BACKGROUND_LEFT, ID_ROTATE_BACKGROUND_RIGHT, &CCorvaneDoc::OnUpdateNeedsImage),
         cmd::Command(ID_SKEW_CORRECT, &CCorvaneDoc::OnSkewCorrect),
         cmd::Update(ID_SKEW_CORRECT, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_RETOUCH_BACKGROUND, &CCorvaneDoc::OnRetouchBackground),
+        cmd::Update(ID_RETOUCH_BACKGROUND, &CCorvaneDoc::OnUpdateNeedsImage),
         cmd::Command(ID_RESET_SKEW, &CCorvaneDoc::OnResetSkew),
         cmd::Update(ID_RESET_SKEW, &CCorvaneDoc::OnUpdateResetSkew),
         cmd::Command(ID_IMAGE_RESOLUTION, &CCorvaneDoc::OnImageResolution),

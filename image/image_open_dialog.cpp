@@ -1,8 +1,8 @@
 #include "image/image_open_dialog.h"
 
 #include "foundation/image.h"
-#include "foundation/packed_dib.h"
 #include "image/image_messages.h"
+#include "image/picture_of_image.h"
 #include "platform/message_box.h"
 #include "platform/pdf_pages.h"
 #include "res/string_table.h"
@@ -31,12 +31,6 @@ constexpr unsigned IDS_PAGE_RANGE = 62076;
 constexpr int kLowestDpi = 50;
 constexpr int kHighestDpi = 600;
 constexpr int kPreviewSide = 160;
-
-QImage PictureOfDib(const GlobalBlock* dib)
-{
-    const std::optional<PackedDib> picture = dib ? DibOfBlock(*dib) : std::nullopt;
-    return picture ? picture->ToImage() : QImage();
-}
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "image/skew_correct_dialog.h"
 
 #include "foundation/image.h"
-#include "foundation/packed_dib.h"
 #include "foundation/round.h"
+#include "image/picture_of_image.h"
 #include "image/skew_geometry.h"
 #include "platform/dialog_buttons.h"
 #include "platform/message_box.h"
@@ -88,8 +88,7 @@ CSkewCorrectDlg::CSkewCorrectDlg(const CImage& image, int unit, QWidget* parent,
     : QDialog(parent), m_image(image), m_nUnit(unit), m_nWidth(width), m_square(skew::Square(width))
 {
     setWindowTitle(QStringLiteral("手動傾き補正"));
-    const std::optional<PackedDib> dib = image.GetDibHandle() ? DibOfBlock(*image.GetDibHandle()) : std::nullopt;
-    if (dib) m_picture = dib->ToImage();
+    m_picture = PictureOfImage(image);
 
     m_canvas = new MeasuringArea(*this, width);
     m_horzBar = new QScrollBar(Qt::Horizontal, m_canvas);
