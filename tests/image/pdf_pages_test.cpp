@@ -57,6 +57,13 @@ TEST_F(PdfPages, ProtectedFilesOpenOnlyWithTheirPassword)
     EXPECT_EQ(CountPdfPages(locked, QStringLiteral("o")).Count(), 2);
     EXPECT_EQ(RenderPdfPage(locked, QStringLiteral("x"), 1, 50).result, PdfOpenResult::Locked);
     EXPECT_FALSE(RenderPdfPage(locked, QStringLiteral("u"), 1, 50).dib.empty());
+
+    // Long passwords are passed whole, not emptied.
+    const QString password(70, u'p');
+    const QString longLocked = folder.filePath(QStringLiteral("long.pdf"));
+    ASSERT_TRUE(EncryptPdf(plain, longLocked, password, QStringLiteral("o")));
+    EXPECT_EQ(CountPdfPages(longLocked, password).Count(), 2);
+    EXPECT_EQ(CountPdfPages(longLocked, QString()).result, PdfOpenResult::Locked);
 }
 
 TEST_F(PdfPages, BadFilesAndPagesGiveNoPicture)
