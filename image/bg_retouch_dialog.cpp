@@ -6,12 +6,10 @@
 #include "image/color_readout.h"
 #include "image/picture_of_image.h"
 #include "image/zoom_image_static.h"
-#include "platform/dialog_buttons.h"
 #include "platform/dib_from_image.h"
 #include "platform/modal_seam.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -91,11 +89,7 @@ CBgRetouchDlg::CBgRetouchDlg(CImage& image, QWidget* parent)
     side->addLayout(toolRow);
     side->addWidget(m_penWidth);
     side->addWidget(m_readout);
-    side->addStretch();
-    side->addWidget(MakeOkCancelButtons(*this));
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_view);
-    layout->addLayout(side);
+    PlaceBesideView(*this, *m_view, side);
     m_readout->Show(m_color);
     UpdateCursor();
 }

@@ -4,11 +4,8 @@
 #include "image/color_readout.h"
 #include "image/picture_of_image.h"
 #include "image/zoom_image_static.h"
-#include "platform/dialog_buttons.h"
 #include "platform/modal_seam.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -19,11 +16,7 @@ CTransColorDlg::CTransColorDlg(const CImage& image, QWidget* parent)
     m_view->Picture().installEventFilter(this);
     auto* side = new QVBoxLayout;
     side->addWidget(m_readout);
-    side->addStretch();
-    side->addWidget(MakeOkCancelButtons(*this));
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_view);
-    layout->addLayout(side);
+    PlaceBesideView(*this, *m_view, side);
 }
 
 int CTransColorDlg::DoModal()

@@ -1,7 +1,10 @@
 #include "image/zoom_image_static.h"
 
 #include "foundation/round.h"
+#include "platform/dialog_buttons.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,4 +156,13 @@ void ZoomedImageView::LayOut()
     m_picture->m_nOffsetX = m_horzBar->value();
     m_picture->m_nOffsetY = m_vertBar->value();
     m_picture->update();
+}
+
+void PlaceBesideView(QDialog& dialog, ZoomedImageView& view, QVBoxLayout* column)
+{
+    column->addStretch();
+    column->addWidget(MakeOkCancelButtons(dialog));
+    auto* layout = new QHBoxLayout(&dialog);
+    layout->addWidget(&view);
+    layout->addLayout(column);
 }

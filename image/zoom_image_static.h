@@ -12,8 +12,10 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QPushButton;
 class QScrollBar;
+class QVBoxLayout;
 
 class CZoomImageStatic : public QWidget {
 public:
@@ -70,3 +72,6 @@ private:
     QPushButton* m_zoomIn;
     QPushButton* m_zoomOut;
 };
+
+// Lays the dialog out with the view on the left and the column beside it, closed by OK and Cancel.
+void PlaceBesideView(QDialog& dialog, ZoomedImageView& view, QVBoxLayout* column);
