@@ -344,6 +344,10 @@ private:
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
     void EndTextEditing();
+    // The background picture and table data an old layout names, loaded into the old-layout
+    // files, with the user asked for replacements of missing ones: 0 lets the open go on, 1
+    // refuses it (and nothing is kept).
+    int LoadOldLayoutFiles(const QString& path, double version);
     // Saves the changes: false when the save failed (reported) or was cancelled.
     bool SaveToGoOn();
 

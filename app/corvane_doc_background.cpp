@@ -3,9 +3,9 @@
 #include "app/dialog_folders.h"
 #include "foundation/image.h"
 #include "foundation/packed_dib.h"
+#include "image/background_file.h"
 #include "image/bg_retouch_dialog.h"
 #include "image/image_dpi_dialog.h"
-#include "image/image_messages.h"
 #include "image/image_open_dialog.h"
 #include "image/resample_dib.h"
 #include "image/skew_correct_dialog.h"
@@ -14,8 +14,6 @@
 #include "platform/cmd_ui.h"
 #include "platform/dib_from_image.h"
 #include "platform/message_box.h"
-#include "platform/pdf_pages.h"
-#include "platform/profile.h"
 #include "platform/status_bar.h"
 #include "platform/wait_cursor.h"
 #include "res/command_ids.h"
@@ -31,48 +29,14 @@ namespace {
 constexpr unsigned IDS_CANNOT_SAVE_BACKGROUND = 61670;
 constexpr unsigned IDS_RESOLUTION_FAILED = 62068;
 
-const QString kEnviron = QStringLiteral("Environ");
-const QString kPdfResolution = QStringLiteral("PdfResolution");
-constexpr int kDefaultPdfDpi = 96;
-
-const QString kOpenFilter = QStringLiteral(
-    "全ての画像ﾌｧｲﾙ(*.bmp;*.jpg;*.pdf)|*.bmp;*.jpg;*.pdf|BITMAP ﾌｧｲﾙ (*.bmp)|*.bmp|JPEG ﾌｧｲﾙ(*.jpg)|*.jpg|PDF ﾌｧｲﾙ (*.pdf)|*.pdf||");
 const QString kSaveFilter = QStringLiteral("BITMAP ﾌｧｲﾙ (*.bmp)|*.bmp|JPEG ﾌｧｲﾙ(*.jpg)|*.jpg|");
 
 // Kinds of background file, as the save dialog's filter index takes them.
 enum BackgroundFileType { kTypeBmp = 1, kTypeJpeg = 2, kTypePdf = 3 };
 
-bool EndsWith(const QString& path, const char* ending)
-{
-    return path.right(3).compare(QLatin1String(ending), Qt::CaseInsensitive) == 0;
-}
-
 QString FolderWithSeparator(const QString& path)
 {
     return QFileInfo(path).absolutePath() + u'/';
-}
-
-// The picture the chosen file gives: a file read as it is, or the chosen page of a PDF rendered
-// at the chosen resolution. Null, with the user told, when there is none.
-std::unique_ptr<CImage> ReadBackground(const CImageOpenDialog& dialog)
-{
-    const QString path = dialog.GetPathName();
-    auto image = std::make_unique<CImage>();
-    if (!EndsWith(path, "pdf")) {
-        if (image->LoadFile(path)) return image;
-    } else {
-        const PdfPageImage page = [&] {
-            CWaitCursor wait;
-            return RenderPdfPage(path, dialog.GetPassword(), dialog.m_nPage, dialog.m_nDpi);
-        }();
-        if (!page.dib.empty()) {
-            image->SetDIB(&page.dib);
-            WriteProfileInt(kEnviron, kPdfResolution, dialog.m_nDpi);
-            return image;
-        }
-    }
-    AfxMessageBox(CannotReadFileMessage(path));
-    return nullptr;
 }
 
 } // namespace
@@ -90,24 +54,19 @@ void CCorvaneDoc::DiscardImageBackup()
 void CCorvaneDoc::OnLoadBackground()
 {
     EndTextEditing();
-    CImageOpenDialog dialog(true, QStringLiteral("bmp"), QString(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
-                            kOpenFilter, m_pFormView);
+    const std::unique_ptr<CImageOpenDialog> dialog = MakeBackgroundOpenDialog(m_pFormView);
+    if (dialog->DoModal() != IDOK) return;
+
+    const QString path = dialog->GetPathName();
     FileDialogChoice& remembered = RememberedDialogFolders().image;
-    dialog.m_ofn.initialDir = remembered.folder;
-    dialog.m_ofn.title = QStringLiteral("背景画像の読み込み");
-    dialog.m_ofn.filterIndex = 1;
-    dialog.m_nDpi = GetProfileInt(kEnviron, kPdfResolution, kDefaultPdfDpi);
-    if (dialog.DoModal() != IDOK) return;
-
-    const QString path = dialog.GetPathName();
     remembered.folder = FolderWithSeparator(path);
-    if (EndsWith(path, "bmp")) remembered.filterIndex = kTypeBmp;
-    else if (EndsWith(path, "jpg")) remembered.filterIndex = kTypeJpeg;
-    else if (EndsWith(path, "pdf")) remembered.filterIndex = kTypePdf;
+    if (HasExtension(path, "bmp")) remembered.filterIndex = kTypeBmp;
+    else if (HasExtension(path, "jpg")) remembered.filterIndex = kTypeJpeg;
+    else if (HasExtension(path, "pdf")) remembered.filterIndex = kTypePdf;
 
-    std::unique_ptr<CImage> image = ReadBackground(dialog);
+    std::unique_ptr<CImage> image = ReadBackgroundFile(*dialog);
     if (!image) return;
-    if (EndsWith(path, "jpg") && image->KeepJpegCopy(path)) {
+    if (HasExtension(path, "jpg") && image->KeepJpegCopy(path)) {
         // An unchanged JPEG background is stored with the bytes of its file.
         image->SetModified(false);
         image->SetFormat(CImage::kFormatJpeg);

@@ -134,8 +134,7 @@ int CCorvaneDoc::PrepareOpen(const QString& path)
         return 0;
     if (*version < DocumentVersion::Current)
         AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
-    // The external files the oldest layouts name are not loaded yet.
-    return 0;
+    return *version < DocumentVersion::CurrentLayout ? LoadOldLayoutFiles(path, *version) : 0;
 }
 
 bool CCorvaneDoc::OnOpenDocument(const QString& path)
@@ -143,8 +142,11 @@ bool CCorvaneDoc::OnOpenDocument(const QString& path)
     if (IsSameDocumentPath(path, GetPathName()))
         return true;
     std::unique_ptr<QLockFile> lock = CCorvaneApp::LockDocumentFile(path);
-    if (!lock)
+    if (!lock) {
+        // The external files loaded for this open go with it.
+        m_oldLayoutFiles = OldLayoutFiles();
         return false;
+    }
     try {
         CArchive ar = CArchive::ForLoadingFromFile(path);
         // Reading replaces the contents only when the whole file is valid.

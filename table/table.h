@@ -45,6 +45,8 @@ public:
 
     // An empty table of that size with every row marked; the field-name mode stays.
     void NewTable(int rows, int columns);
+    // Reads a table-data file, the reader chosen by its extension; false leaves the table as it was.
+    bool LoadTableFile(const QString& path, int sheetIndex = -1);
     int GetRowCount() const { return static_cast<int>(m_cells.size()); }
     int GetColCount() const { return m_nColumns; }
 
