@@ -100,6 +100,14 @@ public:
 
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
+    // Every text object linked to a table column shows the current record's cell again (a link
+    // beyond the table's last column is removed and its text emptied), then the calculated texts
+    // are recalculated; unless `noModified`, the document is marked modified. The other
+    // arguments choose the cells of a table object to rewrite.
+    void RefreshLinkedTexts(bool all, bool fromRecord, int row, int column, int lastRow, int lastColumn, bool noModified);
+    // Each line of the text that ends in a line break and is neither a fixed nor a recent text
+    // joins the recent texts, of which the newest 15 are kept.
+    void AddRecentTexts(const QString& text);
 
     // The most user objects (all but recognition ranges and the bulk-text grid) a form holds.
     static constexpr int kMostUserObjects = 2000;
@@ -110,6 +118,9 @@ public:
     CDrawObj* AddObject(std::unique_ptr<CDrawObj> object);
     // Takes the object out of the list and hands it back; null when it is not in it.
     std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    // Moves the object to place `index` of the list (the drawing order); nothing when it is not in
+    // the list.
+    void MoveObjectInList(CDrawObj* object, std::size_t index);
     // The first object from the head of the list under the document point, or null.
     CDrawObj* ObjectAt(CPoint point) const;
     int CountRecognitionObjects() const;

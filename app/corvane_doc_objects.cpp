@@ -50,6 +50,16 @@ std::unique_ptr<CDrawObj> CCorvaneDoc::RemoveObject(CDrawObj* object)
     return removed;
 }
 
+void CCorvaneDoc::MoveObjectInList(CDrawObj* object, std::size_t index)
+{
+    auto& objects = m_state.objects;
+    const auto found = std::find_if(objects.begin(), objects.end(), [object](const auto& item) { return item.get() == object; });
+    if (found == objects.end() || index >= objects.size()) return;
+    const auto from = static_cast<std::size_t>(found - objects.begin());
+    if (from < index) std::rotate(found, found + 1, objects.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+    else if (from > index) std::rotate(objects.begin() + static_cast<std::ptrdiff_t>(index), found, found + 1);
+}
+
 CDrawObj* CCorvaneDoc::ObjectAt(CPoint point) const
 {
     const CRect spot(point, CSize(1, 1));

@@ -68,21 +68,21 @@ void CDrawObj::MoveTo(const CRect& position, CCorvaneView* view, int x, int y, b
 
     CPoint scrollTo;
     if (view) {
-        // Keep the reference point in sight, without scrolling past the background image.
+        // Keep the reference point in sight, without scrolling past the background image: the
+        // point and the scroll range are both in device pixels.
         const double zoom = view->GetZoom();
         const int zoomedX = Round(x * zoom);
         const int zoomedY = Round(y * zoom);
         scrollTo = view->GetScrollPosition();
         const CRect client = view->GetClientRect();
         const CSize total = view->GetTotalSize();
-        const CSize image = m_pDocument ? m_pDocument->GetImageSize() : CSize();
-        const int imageWidth = image.cx;
-        const int imageHeight = image.cy;
-        if (zoomedX > client.Width() + scrollTo.x && total.cx > client.Width() && zoomedX - client.Width() <= imageWidth)
+        const int rangeX = total.cx - client.Width();
+        const int rangeY = total.cy - client.Height();
+        if (zoomedX > client.Width() + scrollTo.x && rangeX > 0 && zoomedX - client.Width() <= rangeX)
             scrollTo.x = zoomedX - client.Width();
         if (zoomedX <= scrollTo.x && zoomedX >= 0) scrollTo.x = zoomedX;
         if (zoomedY <= scrollTo.y && zoomedY >= 0) scrollTo.y = zoomedY;
-        if (zoomedY > client.Height() + scrollTo.y && total.cy > client.Height() && zoomedY - client.Height() <= imageHeight)
+        if (zoomedY > client.Height() + scrollTo.y && rangeY > 0 && zoomedY - client.Height() <= rangeY)
             scrollTo.y = zoomedY - client.Height();
     }
 

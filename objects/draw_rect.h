@@ -25,6 +25,10 @@ public:
     bool LayoutText() override;
     QString GetText() const { return m_strText; }
 
+    // Lays the text out in the normalised rectangle as the object lays out its displayed text:
+    // the lines, the fitted font height and the even character spacing.
+    void LayoutLines(QString text, const CRect& position);
+
     // Text layout, measured with the object's font on `dc` in its logical units. Lines are
     // walked by character: a surrogate pair is one character.
     //

@@ -26,17 +26,20 @@ bool StaysWithPreviousCharacter(QChar c)
 
 bool CDrawRect::LayoutText()
 {
+    LayoutLines(TakeDisplayText(), GetNormalizedPosition());
+    return true;
+}
+
+void CDrawRect::LayoutLines(QString text, const CRect& position)
+{
     CDC& dc = GetMeasuringDC();
     m_arrLines.RemoveAll();
-    const CRect position = GetNormalizedPosition();
     m_nLinePitchExtra = m_bAutoSize ? 0 : m_nLineSpacing;
     if (m_logFont.lfHeight < 0)
         m_logFont.lfHeight = m_logFont.lfHeight == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -m_logFont.lfHeight;
-
-    QString text = TakeDisplayText();
     if (text.isEmpty()) {
         m_bFits = true;
-        return true;
+        return;
     }
 
     const CRect frame = RotateRectForVertical(position);
@@ -52,7 +55,7 @@ bool CDrawRect::LayoutText()
 
     if (typedLines) {
         for (const QString& line : SplitLayoutLines(text)) m_arrLines.Add(line);
-        return true;
+        return;
     }
     text.remove(QStringLiteral("\r\n"));
     BreakLinesAtWidth(text, dc, frame);
@@ -60,7 +63,6 @@ bool CDrawRect::LayoutText()
     dc.GetTextMetrics(&metrics);
     const qint64 lines = m_arrLines.GetSize();
     m_bFits = lines * metrics.tmHeight + (lines - 1) * m_nLineSpacing <= frame.Height();
-    return true;
 }
 
 QString CDrawRect::TakeDisplayText()

@@ -14,11 +14,13 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* pa
       m_nTextDblClickMode(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), 0))
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     document.SetFormView(this);
 }
 
 CCorvaneView::~CCorvaneView()
 {
+    WriteProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), m_nTextDblClickMode);
     if (CCorvaneDoc* document = GetDocument(); document && document->GetFormView() == this) document->SetFormView(nullptr);
 }
 
@@ -75,21 +77,6 @@ bool CCorvaneView::IsSelected(const CObject* object, bool guide) const
     if (guide) return std::find(m_guideSelection.begin(), m_guideSelection.end(), object) != m_guideSelection.end();
     return std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end();
 }
-
-// There is no in-place text editor yet: nothing is ever being edited.
-bool CCorvaneView::IsEditingText() const
-{
-    return false;
-}
-
-bool CCorvaneView::IsEditingObject(const CDrawObj* /*object*/) const
-{
-    return false;
-}
-
-void CCorvaneView::EndTextEdit() {}
-
-void CCorvaneView::RepositionTextEditor(CDrawObj* /*object*/) {}
 
 void CCorvaneView::SendCommand(unsigned id)
 {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CCmdUI;
 class CCorvaneDoc;
 class CDC;
 class CDrawBookPropSheet;
@@ -15,6 +16,9 @@ class CDrawObj;
 class CGuideLine;
 class CMainFrame;
 class CObject;
+class CTextEditWnd;
+class CUndoHandler;
+class QMenu;
 
 // The form view, the left pane of the main window: the background image with its objects.
 class CCorvaneView : public QWidget, public CView {
@@ -80,14 +84,30 @@ public:
     // Scrolls the object's centre to the middle of the client area.
     void ScrollToObject(const CDrawObj* object);
 
-    // The in-place text editor.
+    // The in-place text editor, open over one text object at a time.
     bool IsEditingText() const;
+    // True for the object the editor is open on.
     bool IsEditingObject(const CDrawObj* object) const;
+    // Opens the editor over the text object with all of its text selected; nothing while open.
+    void StartTextEdit(CDrawObj* object);
+    // Commits a composition in progress, stores a changed text into the object the editor was
+    // opened on (when it is still in the document) as one undo step, and closes the editor.
     void EndTextEdit();
+    // The edited object moved or changed size.
     void RepositionTextEditor(CDrawObj* object);
+    // The edited object's attributes changed: the editor takes them, keeping its text.
+    void ReloadTextEditor();
+    CTextEditWnd* GetTextEditor() const { return m_pEditor; }
+    // The editor's client rectangle while it is open, else empty.
+    CRect m_rectEditor;
     // 0: a double-click edits a text object directly; 1: it opens the object's properties.
     int GetTextDblClickMode() const { return m_nTextDblClickMode; }
     int m_nTextDblClickMode;
+    // The kind all selected objects share; -1 when they differ or nothing is selected.
+    int GetSelectionKind() const;
+    // States of the lock-all and transparent-all toggles.
+    bool m_bAllLocked = false;
+    bool m_bAllTransparent = false;
 
     // The document point of the last left press in the form; (0, 0) when there is none, and a
     // paste then keeps the copied positions.
@@ -138,8 +158,15 @@ public:
     // the objects stay where the drag began and only their outlines follow the pointer.
     void KeepDragStartPicture();
 
+    // A table column dragged from the spreadsheet pane is taken over a text object.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
     void DrawObjects(CDC& dc, bool printing);
     void DrawGuides(CDC& dc, bool printing);
+    // The grid's dots over the whole image, at least 4 screen pixels apart.
+    void DrawGrid(CDC& dc);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -149,8 +176,63 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab moves the selection through the objects, not the focus through the widgets.
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    void OnDirectTextEdit();
+    void OnUpdateDirectTextEdit(CCmdUI* ui);
+    void OnDblClickEdits();
+    void OnUpdateDblClickEdits(CCmdUI* ui);
+    void OnDblClickOpensProperties();
+    void OnUpdateDblClickOpensProperties(CCmdUI* ui);
+    void OnDeleteTextOnly();
+    void OnUpdateDeleteTextOnly(CCmdUI* ui);
+    void OnToggleLock();
+    void OnUpdateToggleLock(CCmdUI* ui);
+    void OnLockAll();
+    void OnUpdateLockAll(CCmdUI* ui);
+    void OnToggleTransparency();
+    void OnUpdateToggleTransparency(CCmdUI* ui);
+    void OnTransparentAll();
+    void OnUpdateTransparentAll(CCmdUI* ui);
+
+    void OnRotateLeft();
+    void OnRotateRight();
+    void OnRotate180();
+    void OnUpdateRotate(CCmdUI* ui);
+    void OnAlign(unsigned id);
+    void OnUpdateAlign(CCmdUI* ui);
+    void OnCenter(unsigned id);
+    void OnDistribute(unsigned id);
+    void OnStacking(unsigned id);
+    void OnUpdateStacking(CCmdUI* ui);
+
+    DECLARE_COMMAND_MAP()
 
 private:
+    // The key-down rules; true when the key was consumed.
+    bool OnKeyDown(QKeyEvent& event);
+    // The character rule: typing opens direct editing of the one selected text object, which takes
+    // the character as its first input.
+    void OnChar(QKeyEvent& event);
+    void OnRButtonDown(QMouseEvent& event);
+    void SelectNextObject(bool backwards);
+    void NudgeSelection(CSize step);
+    void StoreEditedText(CDrawObj& object, const QString& text);
+    // After the text of a text object changed: the calculated or linked texts follow.
+    void AfterTextChanged(const CDrawObj& object);
+    // Aligns the selection to its most recently selected object: tops, bottoms, lefts, rights, or
+    // the same size, width or height.
+    void AlignSelection(int mode);
+    void CenterSelection(bool vertical);
+    void DistributeSelection(bool vertical);
+    void RotateSelectedShapes(int degrees);
+    // Repaints, marks the document modified and records the moves as one undo group.
+    void CommitArrangement(std::vector<CUndoHandler*> group);
+    // The object under the drop point links to the dragged table column (from 0).
+    void LinkDroppedColumn(CPoint clientPoint, int tableColumn);
+
     // The form under the context's mapping: background, objects and guides.
     void DrawForm(CDC& dc);
     // The selection handles, in client pixels.
@@ -159,6 +241,8 @@ private:
     void DrawDragOverlay(CDC& dc);
     void RenderDragStartPicture();
 
+    CTextEditWnd* m_pEditor = nullptr;
+    CDrawObj* m_pEditedObject = nullptr;
     CPoint m_ptScroll;
     CSize m_sizeTotal;
     CPoint m_ptLast;
@@ -166,6 +250,8 @@ private:
     bool m_bGuideDragged = false;
     bool m_bCapture = false;
     bool m_bShiftDown = false;
+    // A button is held: a Shift release then must not split the drag's undo step.
+    bool m_bButtonDown = false;
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;

@@ -1,7 +1,9 @@
 #include "view/corvane_view.h"
 
 #include "app/corvane_doc.h"
+#include "objects/draw_obj.h"
 #include "objects/obj_tool.h"
+#include "view/main_frame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,7 +33,17 @@ CObjTool* CurrentTool()
 
 void CCorvaneView::mousePressEvent(QMouseEvent* event)
 {
+    // Commands chosen after a click in the form go to the form view.
+    GetParentFrame().SetActiveView(this);
+    m_bButtonDown = true;
+    if (event->button() == Qt::RightButton) return OnRButtonDown(*event);
     if (event->button() != Qt::LeftButton || !GetDocument()->HasImage()) return QWidget::mousePressEvent(event);
+    auto& frame = static_cast<CMainFrame&>(GetParentFrame());
+    if (!frame.m_bComboEntered && frame.m_bComboRejected) {
+        // The click that dismissed a toolbar box's refusal is not meant for the form.
+        frame.m_bComboRejected = false;
+        return;
+    }
     m_bNewMoveGroup = true;
     CPoint docPoint = ClientPoint(*event);
     ClientToDoc(docPoint);
@@ -51,6 +63,7 @@ void CCorvaneView::mouseMoveEvent(QMouseEvent* event)
 
 void CCorvaneView::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_bButtonDown = event->buttons() != Qt::NoButton;
     if (event->button() != Qt::LeftButton || !GetDocument()->HasImage()) return QWidget::mouseReleaseEvent(event);
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonUp(this, KeyFlags(event->modifiers()), ClientPoint(*event));
     m_bNewMoveGroup = true;
@@ -64,18 +77,23 @@ void CCorvaneView::mouseDoubleClickEvent(QMouseEvent* event)
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonDblClk(this, KeyFlags(event->modifiers()), ClientPoint(*event));
 }
 
-// Shift reaches the tool once per press, however long the key repeats.
-void CCorvaneView::keyPressEvent(QKeyEvent* event)
+void CCorvaneView::OnRButtonDown(QMouseEvent& event)
 {
-    if (event->key() != Qt::Key_Shift || !GetDocument()->HasImage()) return QWidget::keyPressEvent(event);
-    if (m_bShiftDown) return;
-    m_bShiftDown = true;
-    if (CObjTool* tool = CurrentTool()) tool->OnShiftDown(this);
-}
-
-void CCorvaneView::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Shift || !GetDocument()->HasImage()) return QWidget::keyReleaseEvent(event);
-    if (CObjTool* tool = CurrentTool()) tool->OnShiftUp(this);
-    m_bShiftDown = false;
+    auto& frame = static_cast<CMainFrame&>(GetParentFrame());
+    if (frame.m_bComboRejected) {
+        frame.m_bComboRejected = false;
+        return;
+    }
+    EndTextEdit();
+    if (!GetDocument()->HasImage()) return;
+    CPoint docPoint = ClientPoint(event);
+    ClientToDoc(docPoint);
+    m_ptLast = docPoint;
+    CDrawObj* object = GetDocument()->ObjectAt(docPoint);
+    if (!object) {
+        m_selection.clear();
+    } else if (!IsSelected(object, false)) {
+        Select(object, false);
+        Invalidate();
+    }
 }

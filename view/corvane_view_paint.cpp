@@ -5,10 +5,14 @@
 #include "objects/draw_obj.h"
 #include "objects/guide_line.h"
 #include "objects/obj_tool.h"
+#include "foundation/round.h"
 #include "platform/cdc.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +44,49 @@ void CCorvaneView::DrawGuides(CDC& dc, bool printing)
         guide->Draw(dc, false);
 }
 
+void CCorvaneView::DrawGrid(CDC& dc)
+{
+    const GuideGridSettings& grid = GetDocument()->Settings().guides;
+    if (!grid.gridShown) return;
+    double stepX = 0;
+    double stepY = 0;
+    GetDocument()->GetGridSteps(stepX, stepY);
+    // Dots never come closer than this on the screen, however far the form is zoomed out.
+    constexpr double kClosestDots = 4.0;
+    const double zoom = GetZoom();
+    if (stepX * zoom < kClosestDots) stepX = kClosestDots / zoom;
+    if (stepY * zoom < kClosestDots) stepY = kClosestDots / zoom;
+
+    CRect area;
+    dc.GetClipBox(&area);
+    area.NormalizeRect();
+    const CSize page = GetDocument()->GetImageSize();
+    const int saved = dc.SaveDC();
+    const CPoint origin = dc.GetViewportOrg();
+    dc.SetMapMode(MM_TEXT);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(origin.x, origin.y);
+    // Only the dots inside the area being painted: the others would be clipped away.
+    const auto firstIndex = [](int from, double step) { return std::max(0, static_cast<int>(std::floor(from / step))); };
+    const auto count = [](int length, double step) { return static_cast<int>(length / step + 1); };
+    const int lastX = std::min(count(page.cx, stepX), static_cast<int>(area.right / stepX) + 2);
+    const int lastY = std::min(count(page.cy, stepY), static_cast<int>(area.bottom / stepY) + 2);
+    QList<QPoint> dots;
+    for (int j = firstIndex(area.top, stepY); j < lastY; ++j)
+        for (int i = firstIndex(area.left, stepX); i < lastX; ++i)
+            dots.append(QPoint(Round(i * stepX * zoom), Round(j * stepY * zoom)));
+    {
+        // One call for all the dots: a page holds tens of thousands of them.
+        ScopedLogicalPainter scoped(dc);
+        if (QPainter* painter = scoped.Painter()) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(QPen(ToQColor(grid.gridColor), 0));
+            painter->drawPoints(dots.constData(), static_cast<int>(dots.size()));
+        }
+    }
+    dc.RestoreDC(saved);
+}
+
 void CCorvaneView::DrawForm(CDC& dc)
 {
     OnPrepareDC(dc);
@@ -49,8 +96,12 @@ void CCorvaneView::DrawForm(CDC& dc)
     area.InflateRect(kPaintMargin, kPaintMargin);
     dc.FillSolidRect(area, kFormBackground);
     GetDocument()->GetImage()->Paint(dc, area);
+    // Layer 1 puts the grid behind the objects, layer 0 over everything.
+    const bool gridBehind = GetDocument()->Settings().guides.gridBeforeObjects == 1;
+    if (gridBehind) DrawGrid(dc);
     DrawObjects(dc, false);
     if (GetDocument()->IsGuideShown()) DrawGuides(dc, false);
+    if (!gridBehind) DrawGrid(dc);
 }
 
 void CCorvaneView::DrawTrackers(CDC& dc)

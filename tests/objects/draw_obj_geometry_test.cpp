@@ -130,9 +130,12 @@ TEST_F(DrawObjGeometry, MoveToScrollsToKeepThePointInSight)
         CPoint scrolled;
     } cases[] = {
         {{0, 0}, {1000, 1000}, 1, {250, 50}, {50, 0}},
-        {{0, 0}, {1000, 1000}, 1, {800, 50}, {0, 0}},      // past the image: stays
+        {{0, 0}, {500, 500}, 1, {800, 50}, {0, 0}},        // past the image: stays
         {{0, 0}, {150, 1000}, 1, {250, 50}, {0, 0}},       // nothing to scroll
         {{0, 0}, {1000, 1000}, 2, {150, 100}, {100, 100}},
+        // At 200 % the point is compared with the scroll range, not with the image's size.
+        {{0, 0}, {1000, 1000}, 2, {400, 20}, {600, 0}},
+        {{0, 0}, {1000, 1000}, 2, {501, 20}, {0, 0}},
         {{80, 80}, {1000, 1000}, 1, {30, 40}, {30, 40}},
         {{80, 80}, {1000, 1000}, 1, {-5, -5}, {80, 80}},   // never to a negative position
     };

@@ -240,7 +240,11 @@ TEST_F(SelectionTool, DoubleClickEditsTextOrOpensProperties)
         view().m_selection = test.selected;
         doc.commands.clear();
         Play(view(), {DoubleClick({70, 250}, test.modifiers), Release({70, 250}, test.modifiers)});
-        EXPECT_EQ(doc.commands, std::vector<unsigned>{test.command}) << "mode " << test.mode;
+        // Direct editing is the form view's own command: it opens the editor.
+        const bool edits = test.command == ID_EDIT_TEXT_DIRECT;
+        EXPECT_EQ(view().IsEditingText(), edits) << "mode " << test.mode;
+        EXPECT_EQ(doc.commands, edits ? std::vector<unsigned>{} : std::vector<unsigned>{test.command}) << "mode " << test.mode;
+        view().EndTextEdit();
     }
 }
 

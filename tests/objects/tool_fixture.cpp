@@ -7,7 +7,6 @@
 const CommandMap& RecordingDoc::ClassCommandMap()
 {
     static const CommandMap map(&CCorvaneDoc::ClassCommandMap(), {
-        cmd::CommandRange(ID_EDIT_TEXT_DIRECT, ID_EDIT_TEXT_DIRECT, &RecordingDoc::OnSeen),
         cmd::CommandRange(ID_OBJECT_PROPERTIES, ID_OBJECT_PROPERTIES, &RecordingDoc::OnSeen),
     });
     return map;

@@ -1,0 +1,111 @@
+// Repainting the form view at fit page over an A4 form at 300 dpi holding 1800 text objects of 40
+// characters (a quarter of them shrink-to-fit), with and without the grid; and one keystroke in
+// the in-place editor, which lays its text out anew.
+
+#include "app/corvane_doc.h"
+#include "objects/draw_rect.h"
+#include "tests/support/form_fixture.h"
+#include "view/text_edit_wnd.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize kA4At300Dpi(2480, 3508);
+constexpr int kTexts = 1800;
+constexpr int kColumns = 10;
+constexpr int kViewSide = 1000;
+const QString kCaption = QStringLiteral("御請求書番号・発行日・お支払期限を記入：　株式会社ミルテア商事御中ABC-123");
+
+class Form {
+public:
+    explicit Form(int texts = kTexts) : frame(doc)
+    {
+        doc.SetImage(BlankImage(CSize(kA4At300Dpi.width(), kA4At300Dpi.height())));
+        const int rows = kTexts / kColumns;
+        const int width = kA4At300Dpi.width() / kColumns;
+        const int step = kA4At300Dpi.height() / rows;
+        for (int i = 0; i < texts; ++i) {
+            const int left = (i % kColumns) * width;
+            const int top = (i / kColumns) * step;
+            auto text = std::make_unique<CDrawRect>(CRect(left, top, left + width - 8, top + step - 2), &doc);
+            text->m_logFont = MakeLogFont(QStringLiteral("ＭＳ Ｐゴシック"), 14);
+            text->m_bAutoSize = i % 4 == 0;
+            text->m_nMaxLines = text->m_bAutoSize ? 2 : 0;
+            text->SetText(kCaption.left(40), false);
+            doc.AddObject(std::move(text));
+        }
+        view().resize(kViewSide, kViewSide);
+        // Fit page: the page's height fills the view.
+        view().m_nZoomNum = kViewSide;
+        view().m_nZoomDenom = kA4At300Dpi.height();
+    }
+
+    CCorvaneView& view() { return *frame.GetFormView(); }
+
+    CCorvaneDoc doc;
+    CMainFrame frame;
+};
+
+void Repaint(benchmark::State& state, bool grid, int texts = kTexts)
+{
+    Form form(texts);
+    form.doc.Settings().guides.gridShown = grid;
+    QImage target(kViewSide, kViewSide, QImage::Format_RGB32);
+    for (auto _ : state) form.view().render(&target);
+}
+
+void BM_RepaintAtFitPage(benchmark::State& state)
+{
+    Repaint(state, false);
+}
+BENCHMARK(BM_RepaintAtFitPage)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintAtFitPageWithGrid(benchmark::State& state)
+{
+    Repaint(state, true);
+}
+BENCHMARK(BM_RepaintAtFitPageWithGrid)->Unit(benchmark::kMillisecond);
+
+// The page and its grid alone: what the grid's dots cost.
+void BM_RepaintEmptyPageAtFitPage(benchmark::State& state)
+{
+    Repaint(state, state.range(0) != 0, 0);
+}
+BENCHMARK(BM_RepaintEmptyPageAtFitPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EditorKeystroke(benchmark::State& state)
+{
+    Form form;
+    form.view().m_nZoomNum = form.view().m_nZoomDenom = 1;
+    CDrawObj* first = form.doc.GetObjects().front().get();
+    form.view().Select(first, false);
+    form.view().StartTextEdit(first);
+    CTextEditWnd& editor = *form.view().GetTextEditor();
+    editor.m_nCaret = editor.m_nAnchor = 20;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&editor, &key);
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&editor, &back);
+    }
+}
+BENCHMARK(BM_EditorKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
