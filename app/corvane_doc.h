@@ -182,6 +182,18 @@ public:
     // The main window shows the table pane exactly while there is table data.
     void UpdateFrameMode();
 
+    // The table object: the first object of the table kind, if any.
+    bool HasBookObject() const;
+    CDrawObj* GetBookObject() const;
+    // Objects linked to a column the table data lacks (every object without table data) lose the link.
+    void UnlinkColumnsBeyondTable();
+    // Reads a table-data file into new table data, which replaces the old only when the read
+    // succeeded; a failure is reported (61671) unless the user cancelled. The filter index is
+    // the load dialog's, the kind remembered for the next save when the extension names none.
+    bool LoadTableData(const QString& path, int filterIndex);
+    // The kind of the last table-data file chosen: 1 mtd, 2 csv, 3 xls (or the load filter index).
+    static int GetTableFileType();
+
     // Appends the object at the tail of the list as it is: no limit and no numbering apply.
     CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);
     // A bulk-text grid is on the form.
@@ -325,6 +337,11 @@ protected:
     void OnToggleRulers();
     // Keeps the status panes current whenever the commands are updated; enables nothing.
     void OnUpdateStatusPanes(CCmdUI* ui);
+    void OnNewTableData();
+    void OnLoadTableData();
+    void OnSaveTableData();
+    void OnInitTableData();
+    void OnUpdateNeedsTable(CCmdUI* ui);
 
 private:
     // Everything reading a file replaces.
@@ -359,6 +376,10 @@ private:
     // files, with the user asked for replacements of missing ones: 0 lets the open go on, 1
     // refuses it (and nothing is kept).
     int LoadOldLayoutFiles(const QString& path, double version);
+    // The table object leaves the document for good, with its undo history.
+    void RemoveBookObject();
+    // After new or loaded table data: links, views, zoom and the modified flag.
+    void AfterTableReplaced();
     // Saves the changes: false when the save failed (reported) or was cancelled.
     bool SaveToGoOn();
 

@@ -2,7 +2,7 @@
 
 #include "platform/dialog_buttons.h"
 #include "platform/modal_seam.h"
-#include "view/number_field.h"
+#include "table/integer_field.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

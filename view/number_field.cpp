@@ -30,23 +30,6 @@ std::optional<double> ReadNumberField(QLineEdit& edit, double minimum, double ma
     return value;
 }
 
-std::optional<int> ReadIntegerField(QLineEdit& edit, int minimum, int maximum)
-{
-    bool isInteger = false;
-    const qlonglong value = edit.text().trimmed().toLongLong(&isInteger);
-    if (!isInteger) {
-        AfxMessageBox(AFX_IDP_PARSE_INT);
-        SelectField(edit);
-        return std::nullopt;
-    }
-    if (value < minimum || value > maximum) {
-        AfxMessageBox(res::LoadString(AFX_IDP_PARSE_INT_RANGE).arg(minimum).arg(maximum));
-        SelectField(edit);
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
 void SelectField(QLineEdit& edit)
 {
     edit.setFocus();

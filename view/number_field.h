@@ -14,8 +14,5 @@ void ShowNumber(QLineEdit& edit, double value);
 // field gets the focus with its text selected, and nothing is returned.
 std::optional<double> ReadNumberField(QLineEdit& edit, double minimum, double maximum);
 
-// The same for a whole number, with the framework's messages for integer fields.
-std::optional<int> ReadIntegerField(QLineEdit& edit, int minimum, int maximum);
-
 // Puts the focus into the field and selects its text, for a value the dialog refuses.
 void SelectField(QLineEdit& edit);

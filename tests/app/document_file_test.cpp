@@ -321,9 +321,9 @@ TEST_F(DocumentFileTest, TableDataFollowsItsFlag)
     file.table = Hex("01000000"                                              // has table data
                      "00000000" "00000000" "01000000" "01000000"              // no field names, row 0, 1 x 1
                      "01000000" "01000000" "6100"                             // marked, "a"
-                     "00000000" "00000000" "00000000" "00000000" "00000000"   // print flags
-                     "00000000" "00000000" "0000"                             // orientation, page order, paper
-                     "0000000000000000" "0000000000000000" "0000000000000000" "0000000000000000"
+                     "01000000" "00000000" "01000000" "01000000" "01000000"   // print flags of a new table
+                     "01000000" "01000000" "0900"                             // portrait, page order 1, A4
+                     "6666666666663940" "6666666666663940" "6666666666663940" "6666666666663940" // 25.4 mm
                      "00000000" "00000000" "00" "00");                        // no breaks, reserved strings
     EXPECT_EQ(Store(doc).toHex(), file.Bytes().toHex());
 

@@ -251,7 +251,8 @@ protected:
 TEST_F(OldLayoutExternalFiles, ThePictureLoadsAndRefusingTheMissingTableOpensWithoutIt)
 {
     ASSERT_TRUE(BlankImage({7, 5})->SaveFile(picture));
-    Answer(IDCANCEL);  // the table-data question
+    modal.AnswerMessageBox(IDOK);  // the table-data file is missing
+    Answer(IDCANCEL);              // the table-data question
     EXPECT_EQ(PrepareOpen(), 0);
     ASSERT_NE(doc.GetOldLayoutFiles().image, nullptr);
     EXPECT_EQ(doc.GetOldLayoutFiles().image->GetWidth(), 7);
@@ -285,9 +286,10 @@ TEST_F(OldLayoutExternalFiles, AReplacementThatCannotBeReadIsAskedForAgain)
     choose(broken);
     modal.AnswerMessageBox(IDOK);  // cannot be read
     choose(folder.filePath(QStringLiteral("other.bmp")));
-    Answer(IDCANCEL);  // the table data is missing too
+    modal.AnswerMessageBox(IDOK);  // the table data is missing too
+    Answer(IDCANCEL);
     EXPECT_EQ(PrepareOpen(), 0);
-    ASSERT_EQ(modal.MessageBoxes().size(), 2u);
+    ASSERT_EQ(modal.MessageBoxes().size(), 3u);
     EXPECT_EQ(modal.MessageBoxes()[1].text, QStringLiteral("broken.jpg\nを読み込むことが出来ません。"));
     ASSERT_NE(doc.GetOldLayoutFiles().image, nullptr);
     EXPECT_EQ(doc.GetOldLayoutFiles().image->GetWidth(), 3);
@@ -296,6 +298,7 @@ TEST_F(OldLayoutExternalFiles, AReplacementThatCannotBeReadIsAskedForAgain)
 TEST_F(OldLayoutExternalFiles, AbortingAtTheMissingTableRefusesTheOpenAndKeepsNoPicture)
 {
     ASSERT_TRUE(BlankImage({7, 5})->SaveFile(picture));
+    modal.AnswerMessageBox(IDOK);  // the table-data file is missing
     modal.AnswerDialog([](QDialog& dialog) {
         dynamic_cast<CMissingTableDataDlg&>(dialog).m_nAnswer = CMissingTableDataDlg::kAbort;
         return int(IDOK);
