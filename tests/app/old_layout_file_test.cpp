@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include "image/image_open_dialog.h"
 #include "view/missing_file_dialogs.h"
+#include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
@@ -215,7 +216,8 @@ TEST_F(OldLayoutFileTest, OldFilesThatDoNotHoldTogetherAreRefusedAndLeaveTheDocu
     }
 }
 
-// An old document in a folder of its own that names its picture and table data there.
+// An old document in a folder of its own that names its picture and table data there, in the
+// file's code page.
 class OldLayoutExternalFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -223,8 +225,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         Layout1File file;
         file.header.chop(Counted("C:\\Table").size());
-        file.header += Counted(folder.path().toUtf8());
-        file.names = Counted("data.mtd") + Counted(folder.path().toUtf8()) + Counted("form.bmp");
+        file.header += Counted(ToCp932(folder.path()));
+        file.names = Counted("data.mtd") + Counted(ToCp932(folder.path())) + Counted("form.bmp");
         QFile out(document);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(file.Bytes());
