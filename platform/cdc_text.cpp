@@ -3,6 +3,7 @@
 #include "platform/round_half_away.h"
 #include "platform/vertical_text.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace {
@@ -54,7 +55,7 @@ std::shared_ptr<const DeviceFont> CDC::CurrentFont() const
 
 int CDC::DeviceCharacterExtra() const { return RoundHalfAway(m_state.characterExtra * ScaleX()); }
 
-int CDC::DeviceTextWidth(const DeviceFont& font, const QString& text) const
+int CDC::DeviceTextWidth(const DeviceFont& font, QStringView text) const
 {
     const int extra = DeviceCharacterExtra();
     int width = 0;
@@ -118,7 +119,7 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     painter.restore();
 }
 
-QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, const QString& text) const
+QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, QStringView text) const
 {
     const int extra = DeviceCharacterExtra();
     QRectF bounds(0, 0, DeviceTextWidth(font, text), font.Height());
@@ -222,4 +223,71 @@ int CDC::DrawText(const QString& text, int count, CRect* rect, unsigned format)
         DrawTextRun(*painter, *font, origins[i], lines[i], lines.size() == 1 ? static_cast<int>(underlined) : -1);
     painter->restore();
     return singleLine && (format & (DT_VCENTER | DT_BOTTOM)) != 0 ? top - rect->top + height : height;
+}
+
+bool CDC::DrawsCellsAsGlyphs(const DeviceFont& font) const
+{
+    // Columns, lines drawn along the text, turned text and filled cells keep the road of
+    // DrawText, character by character.
+    const QFont& qfont = font.Font();
+    return !font.IsVertical() && !qfont.underline() && !qfont.strikeOut() && m_state.logFont.lfEscapement == 0 &&
+           m_state.bkMode == TRANSPARENT;
+}
+
+void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, int top, int right, int bottom)
+{
+    QPainter* painter = Target();
+    if (painter == nullptr) return;
+    const auto font = CurrentFont();
+    const bool asGlyphs = DrawsCellsAsGlyphs(*font);
+    // A run of glyphs shares the rectangle of its first cell: its glyphs stay within their own
+    // cells' rectangles across, so only the rectangle's top and bottom can cut them, and those
+    // are the same for the whole line.
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QRect runArea;
+    bool runClipped = false;
+    const auto flush = [&] {
+        if (glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(font->RawFont());
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter->save();
+        if (runClipped) painter->setClipRect(runArea, Qt::IntersectClip);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setPen(ToQColor(m_state.textColor));
+        painter->drawGlyphRun(QPointF(), run);
+        painter->restore();
+        glyphs.clear();
+        positions.clear();
+        runClipped = false;
+    };
+    std::size_t cell = 0;
+    ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
+        if (cell >= lefts.size()) return;
+        const int left = lefts[cell++];
+        // A line break alone in a rectangle is two empty lines: nothing to draw.
+        if (c == u'\r' || c == u'\n') return;
+        const QStringView character = line.mid(at, units);
+        const CPoint origin = ToDevice({left, top});
+        const QRect area = DeviceRect(left, top, right, bottom);
+        const QRectF bounds = DeviceTextBounds(*font, origin, character);
+        // Characters piled up at the far edge have no room left: the clip would take them all.
+        if (!QRectF(area).intersects(bounds)) return;
+        const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
+        const QRectF across(area.left(), bounds.top(), area.width(), bounds.height());
+        if (glyph != 0 && across.contains(bounds)) {
+            if (glyphs.isEmpty()) runArea = area;
+            runClipped = runClipped || !QRectF(area).contains(bounds);
+            glyphs.append(glyph);
+            positions.append(QPointF(origin.x, origin.y + font->Ascent()));
+            return;
+        }
+        // Drawn over what came before it, as it would have been alone.
+        flush();
+        CRect rest(left, top, right, bottom);
+        DrawText(character.toString(), -1, &rest, DT_NOPREFIX);
+    });
+    flush();
 }

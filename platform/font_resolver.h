@@ -10,10 +10,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 
@@ -39,6 +42,10 @@ public:
     int Advance(char32_t codePoint) const;
     // The pixels the code point's glyph may cover, from the top-left corner of its cell.
     QRectF InkBounds(char32_t codePoint) const;
+    // The font's own glyph for the code point, as drawn alone, in RawFont(); 0 when the face
+    // lacks it and drawing it falls back to another face.
+    quint32 Glyph(char32_t codePoint) const;
+    const QRawFont& RawFont() const;
 
 private:
     QFont m_font;
@@ -51,6 +58,8 @@ private:
     bool m_vertical = false;
     mutable QHash<char32_t, int> m_advances;
     mutable QHash<char32_t, QRectF> m_inkBounds;
+    mutable std::optional<QRawFont> m_raw;
+    mutable QHash<char32_t, quint32> m_glyphs;
 };
 
 // The font for a LOGFONT whose heights are scaled by verticalScale (device pixels per logical
@@ -59,7 +68,7 @@ std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, doub
 
 // Calls f for every code point of the text; a surrogate pair is one character.
 template <typename F>
-void ForEachCodePoint(const QString& text, F&& f)
+void ForEachCodePoint(QStringView text, F&& f)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
