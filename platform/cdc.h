@@ -282,8 +282,8 @@ private:
     // The device pixels a run drawn from `origin` may touch: its cells and its glyphs, turned
     // with the font's escapement.
     QRectF DeviceTextBounds(const DeviceFont& font, CPoint origin, QStringView text) const;
-    // Whether DrawCharacterCells may hand characters over as glyphs of the font's own face.
-    bool DrawsCellsAsGlyphs(const DeviceFont& font) const;
+    // Whether characters may go to the device as glyphs of the font's own face.
+    bool DrawsAsGlyphs(const DeviceFont& font) const;
     int LogicalWidth(const QString& text) const;
     std::vector<QString> BreakLines(const QString& text, unsigned format, int width) const;
 

@@ -32,6 +32,8 @@ QString StripPrefixes(const QString& text, qsizetype* underlined)
 
 std::vector<QString> SplitAtLineBreaks(const QString& text)
 {
+    // Measuring a character at a time makes this the common case.
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     std::vector<QString> lines(1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -44,6 +46,34 @@ std::vector<QString> SplitAtLineBreaks(const QString& text)
     }
     return lines;
 }
+
+// Glyphs of one face at their own device positions, handed to the painter in one call: drawing
+// them one by one would shape each character anew.
+class GlyphBatch {
+public:
+    bool IsEmpty() const { return m_glyphs.isEmpty(); }
+    void Add(quint32 glyph, QPointF position)
+    {
+        m_glyphs.append(glyph);
+        m_positions.append(position);
+    }
+    // Draws the glyphs with the painter's pen and forgets them.
+    void Draw(QPainter& painter, const QRawFont& font)
+    {
+        if (m_glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        painter.drawGlyphRun(QPointF(), run);
+        m_glyphs.clear();
+        m_positions.clear();
+    }
+
+private:
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;
+};
 
 } // namespace
 
@@ -107,15 +137,24 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     painter.setFont(font.Font());
     painter.setPen(color);
     const int extra = DeviceCharacterExtra();
+    const bool asGlyphs = DrawsAsGlyphs(font);
+    GlyphBatch batch;
     int x = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype index, int) {
         const int advance = font.Advance(c);
-        const QRectF cell(x, 0, advance, font.Height());
-        if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
-            painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+        const quint32 glyph = asGlyphs ? font.Glyph(c) : 0;
+        if (glyph != 0) {
+            batch.Add(glyph, QPointF(x, font.Ascent()));
+        } else {
+            batch.Draw(painter, font.RawFont());
+            const QRectF cell(x, 0, advance, font.Height());
+            if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
+                painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+        }
         if (index == underlineIndex) painter.fillRect(QRect(x, font.Ascent() + 1, advance, 1), color);
         x += advance + extra;
     });
+    batch.Draw(painter, font.RawFont());
     painter.restore();
 }
 
@@ -225,13 +264,11 @@ int CDC::DrawText(const QString& text, int count, CRect* rect, unsigned format)
     return singleLine && (format & (DT_VCENTER | DT_BOTTOM)) != 0 ? top - rect->top + height : height;
 }
 
-bool CDC::DrawsCellsAsGlyphs(const DeviceFont& font) const
+bool CDC::DrawsAsGlyphs(const DeviceFont& font) const
 {
-    // Columns, lines drawn along the text, turned text and filled cells keep the road of
-    // DrawText, character by character.
+    // Columns, lines drawn along the text and turned text keep the road of a character at a time.
     const QFont& qfont = font.Font();
-    return !font.IsVertical() && !qfont.underline() && !qfont.strikeOut() && m_state.logFont.lfEscapement == 0 &&
-           m_state.bkMode == TRANSPARENT;
+    return !font.IsVertical() && !qfont.underline() && !qfont.strikeOut() && m_state.logFont.lfEscapement == 0;
 }
 
 void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, int top, int right, int bottom)
@@ -239,28 +276,22 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     QPainter* painter = Target();
     if (painter == nullptr) return;
     const auto font = CurrentFont();
-    const bool asGlyphs = DrawsCellsAsGlyphs(*font);
-    // A run of glyphs shares the rectangle of its first cell: its glyphs stay within their own
-    // cells' rectangles across, so only the rectangle's top and bottom can cut them, and those
-    // are the same for the whole line.
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
+    // Filled cells cover the glyphs before them, so they go one by one as well.
+    const bool asGlyphs = DrawsAsGlyphs(*font) && m_state.bkMode == TRANSPARENT;
+    // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
+    // only in their left edges, which move on from cell to cell, so a glyph that starts within
+    // its own rectangle is cut by the first one exactly as by its own.
+    GlyphBatch batch;
     QRect runArea;
     bool runClipped = false;
     const auto flush = [&] {
-        if (glyphs.isEmpty()) return;
-        QGlyphRun run;
-        run.setRawFont(font->RawFont());
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
+        if (batch.IsEmpty()) return;
         painter->save();
         if (runClipped) painter->setClipRect(runArea, Qt::IntersectClip);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setPen(ToQColor(m_state.textColor));
-        painter->drawGlyphRun(QPointF(), run);
+        batch.Draw(*painter, font->RawFont());
         painter->restore();
-        glyphs.clear();
-        positions.clear();
         runClipped = false;
     };
     std::size_t cell = 0;
@@ -276,12 +307,10 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!QRectF(area).intersects(bounds)) return;
         const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
-        const QRectF across(area.left(), bounds.top(), area.width(), bounds.height());
-        if (glyph != 0 && across.contains(bounds)) {
-            if (glyphs.isEmpty()) runArea = area;
+        if (glyph != 0 && bounds.left() >= area.left()) {
+            if (batch.IsEmpty()) runArea = area;
             runClipped = runClipped || !QRectF(area).contains(bounds);
-            glyphs.append(glyph);
-            positions.append(QPointF(origin.x, origin.y + font->Ascent()));
+            batch.Add(glyph, QPointF(origin.x, origin.y + font->Ascent()));
             return;
         }
         // Drawn over what came before it, as it would have been alone.
