@@ -5,6 +5,7 @@
 #include "objects/draw_rect.h"
 #include "platform/cdc.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/pixel_fixture.h"
 
 #include <QImage>
 
@@ -82,14 +83,7 @@ QImage Render(CCorvaneDoc& doc, double scaleX, double scaleY, bool printing)
 
 void ExpectSamePixels(const QImage& drawn, const QString& fixture)
 {
-    const QImage expected(kFixtures + fixture);
-    ASSERT_FALSE(expected.isNull()) << fixture.toStdString();
-    ASSERT_EQ(drawn.size(), expected.size());
-    const QImage actual = drawn.convertToFormat(expected.format());
-    int differing = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) differing += actual.pixel(x, y) != expected.pixel(x, y);
-    EXPECT_EQ(differing, 0) << fixture.toStdString();
+    ExpectSamePixelsAsFixture(drawn, kFixtures + fixture);
 }
 
 class TextDrawingPixels : public ::testing::Test {
