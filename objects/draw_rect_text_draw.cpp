@@ -93,14 +93,14 @@ void CDrawRect::DrawText(CDC& dc, bool printing, bool draw)
 void CDrawRect::DrawTextLine(CDC& dc, const QString& line, CRect rect)
 {
     if (!m_bVertical) {
+        // The characters' widths become their cells' left edges in place.
         std::vector<int> lefts;
-        lefts.reserve(line.size());
-        ForEachCodePoint(line, [&](char32_t, qsizetype at, int units) {
-            lefts.push_back(rect.left);
-            const int width = CalcTextWidth(dc, line.mid(at, units));
-            const qint64 advance = std::min(width, m_logFont.lfHeight) + static_cast<qint64>(m_nCharSpacing);
+        dc.GetCharacterWidths(line, &lefts);
+        for (int& cell : lefts) {
+            const qint64 advance = std::min(cell, m_logFont.lfHeight) + static_cast<qint64>(m_nCharSpacing);
+            cell = rect.left;
             rect.left = SaturateToInt(std::min<qint64>(rect.left + advance, rect.right));
-        });
+        }
         dc.DrawCharacterCells(line, lefts, rect.top, rect.right, rect.bottom);
         return;
     }

@@ -188,6 +188,9 @@ public:
     // there to (right, bottom). Characters that need no clip go to the device in one call.
     void DrawCharacterCells(QStringView line, const std::vector<int>& lefts, int top, int right, int bottom);
     CSize GetTextExtent(const QString& text) const;
+    // For each code point of the line, the width DrawText with DT_CALCRECT | DT_NOPREFIX
+    // measures for it alone.
+    void GetCharacterWidths(QStringView line, std::vector<int>* widths) const;
     bool GetTextMetrics(TEXTMETRIC* metrics) const;
 
     // Packed bitmaps. The source rectangle is in bitmap pixels with y counted from the bottom row

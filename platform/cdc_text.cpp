@@ -93,6 +93,18 @@ int CDC::DeviceTextWidth(const DeviceFont& font, QStringView text) const
     return width;
 }
 
+void CDC::GetCharacterWidths(QStringView line, std::vector<int>* widths) const
+{
+    const auto font = CurrentFont();
+    const int extra = DeviceCharacterExtra();
+    widths->clear();
+    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
+        // A line break alone is two empty lines.
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        widths->push_back(lineBreak ? 0 : RoundHalfAway((font->Advance(c) + extra) / ScaleX()));
+    });
+}
+
 CSize CDC::GetTextExtent(const QString& text) const
 {
     const auto font = CurrentFont();
@@ -183,12 +195,9 @@ bool CDC::TextOut(int x, int y, const QString& text)
 std::vector<QString> CDC::BreakLines(const QString& text, unsigned format, int width) const
 {
     if ((format & DT_SINGLELINE) != 0) return {text};
+    if ((format & DT_WORDBREAK) == 0) return SplitAtLineBreaks(text);
     std::vector<QString> lines;
     for (const QString& line : SplitAtLineBreaks(text)) {
-        if ((format & DT_WORDBREAK) == 0) {
-            lines.push_back(line);
-            continue;
-        }
         // Greedy: a line ends at the last break opportunity before the text overflows; a word
         // without one stays whole and overflows.
         qsizetype start = 0;
@@ -279,8 +288,8 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     // Filled cells cover the glyphs before them, so they go one by one as well.
     const bool asGlyphs = DrawsAsGlyphs(*font) && m_state.bkMode == TRANSPARENT;
     // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
-    // only in their left edges, which move on from cell to cell, so a glyph that starts within
-    // its own rectangle is cut by the first one exactly as by its own.
+    // only in their left edges, which move on from cell to cell, so a later glyph that starts
+    // within its own rectangle is cut by the first one exactly as by its own.
     GlyphBatch batch;
     QRect runArea;
     bool runClipped = false;
@@ -307,7 +316,9 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!QRectF(area).intersects(bounds)) return;
         const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
-        if (glyph != 0 && bounds.left() >= area.left()) {
+        if (glyph != 0) {
+            // A glyph reaching back out of its own rectangle starts a run of its own.
+            if (bounds.left() < area.left()) flush();
             if (batch.IsEmpty()) runArea = area;
             runClipped = runClipped || !QRectF(area).contains(bounds);
             batch.Add(glyph, QPointF(origin.x, origin.y + font->Ascent()));
