@@ -179,8 +179,9 @@ QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, QStringView 
         bounds |= font.InkBounds(c).translated(x, 0);
         x += font.Advance(c) + extra;
     });
+    if (m_state.logFont.lfEscapement == 0) return bounds.translated(origin.x, origin.y);
     QTransform turn = QTransform::fromTranslate(origin.x, origin.y);
-    if (m_state.logFont.lfEscapement != 0) turn.rotate(-m_state.logFont.lfEscapement / 10.0);
+    turn.rotate(-m_state.logFont.lfEscapement / 10.0);
     return turn.mapRect(bounds);
 }
 
