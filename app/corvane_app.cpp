@@ -13,6 +13,7 @@
 #include "platform/html_help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/qt_translations.h"
 #include "platform/recent_file_list.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
@@ -59,6 +60,7 @@ bool CCorvaneApp::InitInstance()
 {
     // Text editing, OLE and the control container are Qt's own or not needed: nothing to load.
     SetRegistryKey(QStringLiteral("BRISVANE"));
+    LoadQtTranslations();
     LoadStdProfileSettings(kRecentFileCount, kRecentFileDisplayLength);
     LoadDateFormats();
     CreateDataFolders();
@@ -79,12 +81,16 @@ bool CCorvaneApp::InitInstance()
     m_pMainWnd = m_mainFrame.get();
     CloseSplash();
     ShowMainWindow();
+    m_mainFrame->DragAcceptFiles();
 
     // Without OLE there is no server to register: a start for another program ends here, with
     // the empty document.
     if (commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated)
         return true;
-    return m_startFileName.isEmpty() || OpenDocumentFile(m_startFileName) != nullptr;
+    // A document that cannot be opened has said why; the program stays up with the empty one.
+    if (!m_startFileName.isEmpty())
+        OpenDocumentFile(m_startFileName);
+    return true;
 }
 
 bool CCorvaneApp::LoadWidthMaps()
@@ -200,8 +206,11 @@ CDocument* CCorvaneApp::OpenDocumentFile(const QString& path)
         return nullptr;
     }
     m_document->SetModifiedFlag(false);
-    if (!m_document->OnOpenDocument(path))
+    if (!m_document->OnOpenDocument(path)) {
+        // The edits are still on screen: they stay flagged, or they would be lost at exit.
+        m_document->SetModifiedFlag(wasModified);
         return nullptr;
+    }
     m_document->SetPathName(path);
     return m_document.get();
 }

@@ -7,6 +7,7 @@
 #include "platform/frame_wnd.h"
 #include "res/command_ids.h"
 #include "table/table.h"
+#include "table/table_view.h"
 #include "view/corvane_view.h"
 
 #include <QLockFile>
@@ -101,6 +102,7 @@ void CCorvaneDoc::DeleteContents()
 
 void CCorvaneDoc::UpdateFrameMode()
 {
+    if (m_pTableView) m_pTableView->ShowTable();
     if (m_pFormView) m_pFormView->GetParentFrame().OnCommand(GetTable() ? ID_WINDOW_BOTH : ID_WINDOW_BACKGROUND_ONLY);
 }
 

@@ -172,6 +172,18 @@ public:
     // The main window shows the table pane exactly while there is table data.
     void UpdateFrameMode();
 
+    // The table object: the first object of the table kind, if any.
+    bool HasBookObject() const;
+    CDrawObj* GetBookObject() const;
+    // Objects linked to a column the table data lacks (every object without table data) lose the link.
+    void UnlinkColumnsBeyondTable();
+    // Reads a table-data file into new table data, which replaces the old only when the read
+    // succeeded; a failure is reported (61671) unless the user cancelled. The filter index is
+    // the load dialog's, the kind remembered for the next save when the extension names none.
+    bool LoadTableData(const QString& path, int filterIndex);
+    // The kind of the last table-data file chosen: 1 mtd, 2 csv, 3 xls (or the load filter index).
+    static int GetTableFileType();
+
     // Appends the object at the tail of the list as it is: no limit and no numbering apply.
     CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);
     // A bulk-text grid is on the form.
@@ -276,6 +288,9 @@ protected:
     void OnEditClear();
     void OnUpdateEditClear(CCmdUI* ui);
     void OnEditSelectAllObjects();
+    // The attribute sheet of the selected objects' kind (until the form view takes the command).
+    void OnObjectProperties();
+    void OnUpdateObjectProperties(CCmdUI* ui);
     void OnUpdateEditSelectAllObjects(CCmdUI* ui);
     void OnSelectObjectsOfKind(unsigned id);
     void OnUpdateSelectObjectsOfKind(CCmdUI* ui);
@@ -292,6 +307,16 @@ protected:
     void OnGridSettings();
     void OnUnitSettings();
     void OnUpdateNeedsImage(CCmdUI* ui);
+    // The zoom and ruler commands belong to the form view.
+    void OnZoomInTool();
+    void OnZoomOutTool();
+    void OnUpdateZoomTool(CCmdUI* ui);
+    void OnZoom100();
+    void OnUpdateZoom100(CCmdUI* ui);
+    void OnZoomFit();
+    void OnUpdateZoomFit(CCmdUI* ui);
+    void OnToggleRulers();
+    void OnUpdateToggleRulers(CCmdUI* ui);
     // Enabled with a background image or table data.
     void OnUpdateNeedsForm(CCmdUI* ui);
     void OnFileNew();
@@ -300,6 +325,11 @@ protected:
     void OnFileSaveAs();
     void OnUpdateFileSave(CCmdUI* ui);
     void OnUpdateFileSaveAs(CCmdUI* ui);
+    void OnNewTableData();
+    void OnLoadTableData();
+    void OnSaveTableData();
+    void OnInitTableData();
+    void OnUpdateNeedsTable(CCmdUI* ui);
 
 private:
     // Everything reading a file replaces.
@@ -328,6 +358,10 @@ private:
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
     void EndTextEditing();
+    // The table object leaves the document for good, with its undo history.
+    void RemoveBookObject();
+    // After new or loaded table data: links, views, zoom and the modified flag.
+    void AfterTableReplaced();
     // Saves the changes: false when the save failed (reported) or was cancelled.
     bool SaveToGoOn();
 

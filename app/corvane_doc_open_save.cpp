@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 
 #include <optional>
@@ -49,17 +50,24 @@ QString FolderOf(const QString& path)
 }
 
 // The version text at the start of a document file; nullopt when the file cannot be read.
+// The edition a file's version field names: none when the file cannot be read, 0 when its first
+// item is no version of a known edition (the oldest layout, or no document at all, which only
+// reading it whole can tell apart).
 std::optional<double> ReadFileVersion(const QString& path)
 {
     try {
         CArchive ar = CArchive::ForLoadingFromFile(path);
         QString text;
         ar >> text;
-        return CLocaleAtof(text);
+        bool isNumber = false;
+        const double version = QLocale::c().toDouble(text, &isNumber);
+        const bool known = isNumber && (version == DocumentVersion::Layout1 ||
+                                        (version >= DocumentVersion::CurrentLayout && version <= DocumentVersion::Current));
+        return known ? version : DocumentVersion::Unversioned;
     } catch (const CFileException&) {
         return std::nullopt;
     } catch (const CArchiveException&) {
-        return 0.0; // a file too short for a version reads as the oldest layout
+        return DocumentVersion::Unversioned;
     }
 }
 
@@ -132,7 +140,8 @@ int CCorvaneDoc::PrepareOpen(const QString& path)
     const std::optional<double> version = ReadFileVersion(path);
     if (!version)
         return 0;
-    if (*version < DocumentVersion::Current)
+    // The oldest layout is told from other bytes only once it has been read (OnOpenDocument).
+    if (*version != DocumentVersion::Unversioned && *version < DocumentVersion::Current)
         AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
     // The external files the oldest layouts name are not loaded yet.
     return 0;
@@ -159,6 +168,8 @@ bool CCorvaneDoc::OnOpenDocument(const QString& path)
         return false;
     }
     m_pDocLock = std::move(lock);
+    if (GetFileVersion() == DocumentVersion::Unversioned)
+        AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
 
     if (Settings().fixedTexts.isEmpty())
         CCorvaneApp::LoadFixWordHistory(Settings().fixedTexts);
@@ -213,8 +224,10 @@ int CCorvaneDoc::DoSaveAs()
         name = name.left(name.size() - 3) + QStringLiteral("cv3");
 
     DialogFolders& folders = RememberedDialogFolders();
+    // The background's own format comes first, so that a BMP is not re-encoded lossily unasked.
+    const int initialFormat = GetImage() ? (GetImage()->GetFormat() == 0 ? 0 : kJpegFormat) : kJpegFormat;
     CImgTypeDialog dialog(false, QStringLiteral("cv3"), name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveAsFilter,
-                          m_pFormView, kJpegFormat);
+                          m_pFormView, initialFormat);
     dialog.m_ofn.initialDir = folders.table.folder;
     dialog.m_ofn.title = QString::fromUtf8(u8"名前を付けて保存");
     if (dialog.DoModal() != IDOK)
@@ -224,13 +237,18 @@ int CCorvaneDoc::DoSaveAs()
         image->SetFormat(dialog.m_nFormat);
     folders.table.folder = FolderOf(path);
 
+    // The new path's lock comes before any byte is written, so that a document another instance
+    // has open is never written over; refused, the document keeps its path and its lock.
+    const bool newLock = !IsSameDocumentPath(path, GetPathName()) && HasDocumentExtension(path);
+    std::unique_ptr<QLockFile> lock = newLock ? CCorvaneApp::LockDocumentFile(path) : nullptr;
+    if (newLock && !lock)
+        return 2;  // already reported
     if (!OnSaveDocument(path)) {
         ReportSaveFailure();
         return 0;
     }
-    // The old lock goes first: the new path may be the same file.
-    ReleaseDocMutex();
-    m_pDocLock = CCorvaneApp::LockDocumentFile(path);
+    if (newLock)
+        m_pDocLock = std::move(lock);
     SetPathName(path);
     SetTitle(QFileInfo(path).fileName());
     return 1;
@@ -295,10 +313,15 @@ void CCorvaneDoc::OnFileOpen()
     }
     const QString path = dialog.GetPathName();
     folders.table.folder = FolderOf(path);
-    if (!IsSameDocumentPath(path, GetPathName()))
+    bool opened = IsSameDocumentPath(path, GetPathName());
+    if (!opened)
         if (CWinApp* app = AfxGetApp())
-            app->OpenDocumentFile(path);
-    SetModifiedFlag(false);
+            opened = app->OpenDocumentFile(path) != nullptr;
+    // Only an open that took the place of the edits ends them; after a failed one they stay flagged.
+    if (opened)
+        SetModifiedFlag(false);
+    else if (clearedByNo)
+        SetModifiedFlag(true);
 }
 
 void CCorvaneDoc::OnFileSave()

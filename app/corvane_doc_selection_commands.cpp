@@ -119,17 +119,29 @@ void CCorvaneDoc::OnUpdateSelectObjectsOfKind(CCmdUI* ui)
     ui->Enable(!GetObjects().empty() && !(KindCommandFor(ui->m_nID).refusedWithTempTexts && HasTempTextsObject()));
 }
 
+namespace {
+
+// A rectangle that only touches the image's right or bottom edge lies outside it. A flat one (a
+// horizontal or vertical line) has no area, so it is taken as the closed segment it is drawn as.
+bool MeetsImage(const CRect& position, const CRect& image)
+{
+    if (!position.IsRectEmpty()) {
+        CRect common;
+        return common.IntersectRect(position, image);
+    }
+    return position.left < image.right && position.right >= image.left && position.top < image.bottom &&
+           position.bottom >= image.top;
+}
+
+} // namespace
+
 std::vector<CDrawObj*> CCorvaneDoc::ObjectsOutsideImage() const
 {
     std::vector<CDrawObj*> outside;
     if (!HasImage()) return outside;
     const CRect image(CPoint(0, 0), GetImageSize());
-    for (const auto& object : GetObjects()) {
-        CRect common;
-        // An empty rectangle meets nothing, and one that only touches the image's right or bottom
-        // edge lies outside it.
-        if (!common.IntersectRect(object->GetNormalizedPosition(), image)) outside.push_back(object.get());
-    }
+    for (const auto& object : GetObjects())
+        if (!MeetsImage(object->GetNormalizedPosition(), image)) outside.push_back(object.get());
     return outside;
 }
 

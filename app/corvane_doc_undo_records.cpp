@@ -46,21 +46,6 @@ std::vector<CDrawObj*> PutBackOnForm(CCorvaneDoc& doc, ObjectListUndoPayload& re
     return restored;
 }
 
-QByteArray StoreRecord(CCorvaneDoc& doc, CDrawObj& object)
-{
-    CArchive ar = CArchive::ForStoring();
-    ar.m_pDocument = &doc;
-    object.Serialize(ar);
-    return ar.Buffer();
-}
-
-void LoadRecord(CCorvaneDoc& doc, CDrawObj& object, const QByteArray& record)
-{
-    CArchive ar = CArchive::ForLoading(record);
-    ar.m_pDocument = &doc;
-    object.Serialize(ar);
-}
-
 // Every object's present record is taken before any is loaded: a loaded number rewrites the
 // expressions of other listed objects, whose saved state must not carry that rewrite.
 void SwapAttributes(CCorvaneDoc& doc, AttributeSnapshot& snapshot)
@@ -93,6 +78,21 @@ void RemoveParticipant(std::deque<CUndoGroup>& groups, CUndoHandler* participant
 }
 
 } // namespace
+
+QByteArray StoreRecord(CCorvaneDoc& doc, CDrawObj& object)
+{
+    CArchive ar = CArchive::ForStoring();
+    ar.m_pDocument = &doc;
+    object.Serialize(ar);
+    return ar.Buffer();
+}
+
+void LoadRecord(CCorvaneDoc& doc, CDrawObj& object, const QByteArray& record)
+{
+    CArchive ar = CArchive::ForLoading(record);
+    ar.m_pDocument = &doc;
+    object.Serialize(ar);
+}
 
 bool CCorvaneDoc::AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data)
 {

@@ -2,6 +2,7 @@
 #include "app/document_lock.h"
 
 #include "platform/message_box.h"
+#include "res/string_table.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,6 +24,14 @@ QString LockFolder()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+constexpr unsigned IDS_CANNOT_READ_FILE = 61668;
+
+QString LockErrorText(QLockFile::LockError error)
+{
+    return error == QLockFile::PermissionError ? QString::fromUtf8(u8"ロックファイルを作成する権限がありません。")
+                                               : QString::fromUtf8(u8"ロックファイルを作成できません。");
 }
 
 } // namespace
@@ -60,7 +69,13 @@ std::unique_ptr<QLockFile> CCorvaneApp::LockDocumentFile(const QString& path)
     lock->setStaleLockTime(0);
     if (lock->tryLock(0))
         return lock;
-    if (lock->error() == QLockFile::LockFailedError)
+    if (lock->error() == QLockFile::LockFailedError) {
         AfxMessageBox(QString::fromUtf8(u8"このファイルは既に開いています。"), MB_OK);
+    } else {
+        // Without a lock the document cannot be opened safely; say why rather than nothing.
+        AfxMessageBox(res::LoadString(IDS_CANNOT_READ_FILE) + QStringLiteral("\n") + LockFolder() + QStringLiteral(": ") +
+                          LockErrorText(lock->error()),
+                      MB_OK | MB_ICONSTOP);
+    }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CCorvaneDoc;
 class CDrawObj;
 
 // Action kinds (and step types) of the document's records.
@@ -47,6 +48,10 @@ private:
     };
     std::vector<Entry> m_entries;
 };
+
+// The object's record as the document stores it, and that record read back into the object.
+QByteArray StoreRecord(CCorvaneDoc& doc, CDrawObj& object);
+void LoadRecord(CCorvaneDoc& doc, CDrawObj& object, const QByteArray& record);
 
 // The state of objects before an attribute dialog changed them: each object with the record its
 // Serialize wrote, in the order of the selection when the snapshot was taken.

@@ -1,26 +1,26 @@
 #pragma once
 
-// The property sheet of shape objects. Its shape page with its controls is still to come; until
-// then OK confirms the values the page starts from: a shape just drawn takes the shape defaults
-// of the settings, any other keeps its attributes (the tests answer the modal run).
+// The property sheet of shape objects: the shape page over the shapes it is given.
 
-#include <QDialog>
+#include "dialogs/prop_shape_page.h"
+#include "platform/property_sheet.h"
 
 #include <vector>
 
 class CBDrawRect;
 
-class CDrawShapePropSheet : public QDialog {
+class CDrawShapePropSheet : public CPropertySheet {
     Q_OBJECT
 
 public:
     CDrawShapePropSheet(unsigned captionId, std::vector<CBDrawRect*> shapes, QWidget* parent);
 
-    // IDOK or IDCANCEL; OK writes the page's values into the shapes.
-    int DoModal();
+    // IDOK or IDCANCEL; OK writes what the page changed into the shapes.
+    int DoModal() { return CPropertySheet::DoModal(); }
+    const DrawObjList& GetSelection() const { return m_list; }
+
+    CPropShapePage m_page;
 
 private:
-    void ApplyToSelection();
-
-    std::vector<CBDrawRect*> m_shapes;
+    DrawObjList m_list;
 };

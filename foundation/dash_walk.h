@@ -17,4 +17,8 @@ using DashVisitor = std::function<void(std::span<const CPoint> run, int endSegme
 // `dashLength`, a gap of `gapLength`, and so on, measured across vertices. Each boundary is
 // rounded to whole pixels and the next piece is measured from there. A dash still unfinished
 // where the path ends is dropped. Both lengths must be at least 1.
-void WalkDashes(std::span<const CPoint> path, int dashLength, int gapLength, const DashVisitor& visitDash);
+// With `visible`, dashes that lie wholly outside it may be left unvisited: the walk passes the
+// parts of segments outside it by arithmetic, so a path far larger than the area costs no more
+// than one within it, and the pattern inside stays where the full walk puts it.
+void WalkDashes(std::span<const CPoint> path, int dashLength, int gapLength, const DashVisitor& visitDash,
+                const CRect* visible = nullptr);

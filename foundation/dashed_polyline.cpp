@@ -44,6 +44,12 @@ void DrawDashedPolyline(CDC& dc, std::span<const CPoint> path, int penWidth, int
     const int n = static_cast<int>(path.size());
     std::vector<double> runX;
     std::vector<double> runY;
+    // Dashes off the device are never seen; only the ones within a pen's reach of it are built.
+    CRect visible;
+    const int region = dc.GetClipBox(&visible);
+    const bool clipped = region == SIMPLEREGION || region == COMPLEXREGION;
+    visible.NormalizeRect();
+    visible.InflateRect(penWidth + 2, penWidth + 2);
     WalkDashes(path, dashLength, gapLength, [&](std::span<const CPoint> run, int endSegment) {
         PathDirections runDirections;
         if (withDirections) {
@@ -61,7 +67,7 @@ void DrawDashedPolyline(CDC& dc, std::span<const CPoint> path, int penWidth, int
         }
         const std::vector<CPoint> outline = BuildThickPolyline(run, penWidth, runDirections);
         dc.Polygon(outline.data(), static_cast<int>(outline.size()));
-    });
+    }, clipped ? &visible : nullptr);
     dc.SelectObject(previousBrush);
     dc.SelectObject(previousPen);
 }

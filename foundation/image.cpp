@@ -256,8 +256,10 @@ void CImage::LoadRecord(CArchive& ar)
     LONG format = 0;
     LONG length = 0;
     ar >> format >> length;
-    if ((format != kFormatBmp && format != kFormatJpeg) || length < 0)
+    if (length < 0)
         throw CArchiveException(CArchiveException::badFormat);
+    // Every format other than BMP names the JPEG bytes.
+    format = format == kFormatBmp ? kFormatBmp : kFormatJpeg;
     if (length == 0) {
         m_bRecordComplete = true;
         return;

@@ -117,10 +117,10 @@ void CDrawBarcode::Serialize(CArchive& ar)
     SerializeFlag(ar, m_bShowText);
     SerializeInt(ar, m_nSymbology);
     SerializeInt(ar, m_nBottomShare);
-    SerializeInt(ar, m_nFrameWidth);
+    SerializeCoordinate(ar, m_nFrameWidth);
     SerializeInt(ar, m_nBarShare);
-    SerializeInt(ar, m_nQuietZone);
-    SerializeInt(ar, m_nModuleWidth);
+    SerializeCoordinate(ar, m_nQuietZone);
+    SerializeCoordinate(ar, m_nModuleWidth);
     SerializeInt(ar, m_nStartChar);
     SerializeInt(ar, m_nStopChar);
     SerializeInt(ar, m_nTopShare);

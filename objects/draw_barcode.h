@@ -33,6 +33,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void Draw(CDC& dc, bool printing) override;
+    // A barcode just drawn: its sheet; confirmed, the creation is recorded, else it goes.
+    void OnEditProperties() override;
 
     // Renders the bars into `bitmap` (replacing what it held), a bitmap compatible with `dc`:
     // the library's width plus both quiet zones wide, 100 pixels high, white where there are no

@@ -3,6 +3,8 @@
 #include "foundation/round.h"
 #include "platform/cdc.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kTextFormat = DT_CENTER | DT_NOPREFIX;
@@ -20,7 +22,8 @@ Bands ShareHeight(int height, int topShare, int bottomShare, int barShare)
     const double total = double(topShare) + bottomShare + barShare;
     if (total == 0)
         return {};
-    return {Round(height * topShare / total), Round(height * bottomShare / total), Round(height * barShare / total)};
+    // In doubles throughout: a share times the height can pass the int range.
+    return {Round(height * (topShare / total)), Round(height * (bottomShare / total)), Round(height * (barShare / total))};
 }
 
 void DrawTextIn(CDC& dc, const QString& text, int left, int top, int right, int height)
@@ -35,7 +38,9 @@ void DrawFrame(CDC& dc, const CRect& outer, int top, int bottom, int width)
 {
     CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* previous = dc.SelectObject(&pen);
-    for (int i = 0; i < width; ++i) {
+    // Past half the object's width or height the outlines only cover each other again.
+    const int outlines = std::min(width, std::min(outer.Width(), bottom - top) / 2 + 1);
+    for (int i = 0; i < outlines; ++i) {
         const CPoint outline[] = {
             {outer.left + i, top + i},
             {outer.left + i, bottom - i - 1},

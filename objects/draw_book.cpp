@@ -35,12 +35,12 @@ void CDrawBook::Serialize(CArchive& ar)
     // More rows than a table can have would make cells for records that cannot exist.
     if (ar.IsLoading() && (m_nRows < 0 || m_nRows > CTable::maxRows)) throw CArchiveException(CArchiveException::badFormat);
     SerializeFlag(ar, m_bGrid);
-    SerializeInt(ar, m_nGridWidth);
+    SerializeCoordinate(ar, m_nGridWidth);
     SerializeColor(ar, m_crGrid);
-    SerializeDouble(ar, m_dColumnSpacing);
-    SerializeDouble(ar, m_dRowSpacing);
+    SerializeCoordinate(ar, m_dColumnSpacing);
+    SerializeCoordinate(ar, m_dRowSpacing);
     SerializeFlag(ar, m_bFitToRect);
-    SerializeDouble(ar, m_dRowHeight);
+    SerializeCoordinate(ar, m_dRowHeight);
     SerializeFlag(ar, m_bFitRectToTable);
 
     if (ar.IsStoring()) {

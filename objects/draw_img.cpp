@@ -6,6 +6,7 @@
 #include "objects/record_versions.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
+#include "platform/file_exception.h"
 #include "platform/saved_dc.h"
 #include "res/placeholder_picture.h"
 
@@ -107,13 +108,16 @@ void CBDrawImg::Serialize(CArchive& ar)
     else ar >> m_crTransparent;
     SerializeFlag(ar, m_bKeepImageAspect);
     if (ar.IsLoading()) {
-        if (m_nMaskShape < ImageMask::None || m_nMaskShape > ImageMask::NoPicture)
-            throw CArchiveException(CArchiveException::badFormat);
+        // A mask beyond the known shapes takes the nearest of them, as the attribute dialog does.
+        m_nMaskShape = std::clamp(m_nMaskShape, static_cast<int>(ImageMask::None), static_cast<int>(ImageMask::NoPicture));
         m_nStarPoints = std::clamp(m_nStarPoints, kFewestStarPoints, kMostStarPoints);
     }
 
     if (ar.IsStoring() || version >= RecordVersion::PictureFile) m_image.Serialize(ar);
     else LoadOldPicture(ar);
+    // A picture that could not be encoded would go as an empty record and be lost at the next open.
+    if (ar.IsStoring() && m_image.GetDibHandle() && !m_image.IsRecordComplete())
+        throw CFileException(CFileException::writeFailed, QString(), QStringLiteral("a picture could not be stored"));
 }
 
 void CBDrawImg::LoadOldPicture(CArchive& ar)

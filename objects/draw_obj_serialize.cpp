@@ -47,10 +47,10 @@ void CDrawObj::Serialize(CArchive& ar)
     const double version = LoadingVersion(ar);
     const bool hasCalculation = version >= RecordVersion::Calculation;
 
-    SerializeInt(ar, m_rcPosition.left);
-    SerializeInt(ar, m_rcPosition.top);
-    SerializeInt(ar, m_rcPosition.right);
-    SerializeInt(ar, m_rcPosition.bottom);
+    SerializeCoordinate(ar, m_rcPosition.left);
+    SerializeCoordinate(ar, m_rcPosition.top);
+    SerializeCoordinate(ar, m_rcPosition.right);
+    SerializeCoordinate(ar, m_rcPosition.bottom);
     SerializeInt(ar, m_nHorzAlign);
     SerializeInt(ar, m_nVertAlign);
     SerializeInt(ar, m_nLinkColumn);
@@ -59,9 +59,9 @@ void CDrawObj::Serialize(CArchive& ar)
     SerializeFlagPair(ar, m_bTransparent, m_bVertical);
     SerializeFlag(ar, m_bAutoSize);
     SerializeInt(ar, m_nMaxLines);
-    SerializeInt(ar, m_nCharSpacing);
+    SerializeCoordinate(ar, m_nCharSpacing);
     if (hasCalculation) {
-        SerializeInt(ar, m_nLineSpacing);
+        SerializeCoordinate(ar, m_nLineSpacing);
         SerializeInt(ar, m_nNumber);
         // A stored expression may carry NULs after its end; they are not part of it.
         if (ar.IsStoring()) ar << m_strExpression;

@@ -57,6 +57,9 @@ bool CDrawRect::FitsStrictly(const QString& text, CDC& dc, const CRect& rect)
 void CDrawRect::FitFontToRect(const QString& text, CDC& dc, const CRect& rect)
 {
     const int current = m_logFont.lfHeight;
+    // Above the highest height the fit grows to there is nothing to search: a text that fits
+    // keeps its height rather than losing one at every layout.
+    if (current >= kHighestFittedHeight && FitsStrictly(text, dc, rect)) return;
     const auto [low, high] = FitsStrictly(text, dc, rect) ? MeasureBisect(current, kHighestFittedHeight, text, dc, rect)
                                                           : MeasureBisect(1, current, text, dc, rect);
     m_logFont.lfHeight = low < 2 ? 1 : low - 1;

@@ -3,9 +3,11 @@
 #include "app/corvane_doc.h"
 #include "foundation/round.h"
 #include "platform/archive.h"
+#include "platform/archive_exception.h"
 #include "platform/cdc.h"
 #include "view/corvane_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,10 +43,11 @@ void CGuideLine::Serialize(CArchive& ar)
     ar >> orientation >> position;
     if (orientation != GuideOrientation::Horizontal && orientation != GuideOrientation::Vertical)
         throw CArchiveException(CArchiveException::badFormat);
-    if (!std::isfinite(position) || std::abs(position) > kLargestPosition)
+    if (!std::isfinite(position))
         throw CArchiveException(CArchiveException::badFormat);
     m_nOrientation = orientation;
-    m_dPosition = position;
+    // A guide beyond the range the view can place one stays at its edge.
+    m_dPosition = std::clamp(position, -kLargestPosition, kLargestPosition);
 }
 
 CRect CGuideLine::GetRect() const

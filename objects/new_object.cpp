@@ -2,12 +2,14 @@
 
 #include "app/corvane_doc.h"
 #include "app/document_undo_records.h"
+#include "objects/draw_barcode.h"
 #include "objects/draw_book.h"
 #include "objects/draw_img.h"
 #include "objects/draw_rect.h"
 #include "objects/draw_temp_texts.h"
 #include "objects/recog_obj.h"
 #include "objects/shape_object.h"
+#include "platform/message_box.h"
 #include "view/corvane_view.h"
 
 std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorvaneDoc* document)
@@ -22,6 +24,7 @@ std::unique_ptr<CDrawObj> NewObjectOfKind(int kind, const CRect& position, CCorv
         range->m_nKind = kind;
         return range;
     }
+    case DrawObjKind::Barcode: return std::make_unique<CDrawBarcode>(position, document);
     case DrawObjKind::Book: return std::make_unique<CDrawBook>(position, document);
     case DrawObjKind::TempTexts: return std::make_unique<CDrawTempTexts>(position, document);
     default: return nullptr;
@@ -41,4 +44,16 @@ void DiscardNewObject(CDrawObj& object)
     if (CCorvaneView* view = doc->GetFormView()) view->Deselect(&object);
     object.Invalidate();
     const std::unique_ptr<CDrawObj> discarded = doc->RemoveObject(&object);
+}
+
+bool FinishNewObjectSheet(CDrawObj& object, int result)
+{
+    if (result != IDOK) {
+        DiscardNewObject(object);
+        return false;
+    }
+    RecordNewObject(object);
+    object.Invalidate();
+    if (object.m_pDocument) object.m_pDocument->SetModifiedFlag(true);
+    return true;
 }

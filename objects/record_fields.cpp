@@ -3,8 +3,10 @@
 #include "foundation/wide_string_archive.h"
 #include "objects/face_name.h"
 #include "platform/archive.h"
+#include "platform/archive_exception.h"
 #include "platform/cp932.h"
 
+#include <cmath>
 #include <cstring>
 
 void SerializeInt(CArchive& ar, int& value)
@@ -17,6 +19,28 @@ void SerializeDouble(CArchive& ar, double& value)
 {
     if (ar.IsStoring()) ar << value;
     else ar >> value;
+}
+
+namespace {
+
+void RequireCoordinate(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) > kLargestCoordinate)
+        throw CArchiveException(CArchiveException::badFormat);
+}
+
+} // namespace
+
+void SerializeCoordinate(CArchive& ar, int& value)
+{
+    SerializeInt(ar, value);
+    if (ar.IsLoading()) RequireCoordinate(value);
+}
+
+void SerializeCoordinate(CArchive& ar, double& value)
+{
+    SerializeDouble(ar, value);
+    if (ar.IsLoading()) RequireCoordinate(value);
 }
 
 void SerializeColor(CArchive& ar, COLORREF& color)
@@ -92,6 +116,8 @@ void SerializeFont(CArchive& ar, LOGFONT& font)
     } else {
         for (std::int32_t* value : longs) ar >> *value;
         for (std::uint8_t* value : bytes) ar >> *value;
+        RequireCoordinate(font.lfHeight);
+        RequireCoordinate(font.lfWidth);
         SetFaceName(font, ReadFaceName(ar));
     }
 }

@@ -14,6 +14,16 @@ class CArchive;
 void SerializeInt(CArchive& ar, int& value);
 // A 64-bit double.
 void SerializeDouble(CArchive& ar, double& value);
+
+// Positions, sizes, font heights and module widths of objects read from a file or a block stay
+// within this many pixels of 0, far beyond any real form; a record beyond it is refused. Within
+// it, sums, differences, doublings and the products the drawing forms of two such values taken
+// in 64 bits all fit, so nothing later overflows.
+constexpr int kLargestCoordinate = 1 << 24;
+// A 32-bit signed integer that a loaded record may hold only within ±kLargestCoordinate.
+void SerializeCoordinate(CArchive& ar, int& value);
+// A double that a loaded record may hold only finite and within ±kLargestCoordinate.
+void SerializeCoordinate(CArchive& ar, double& value);
 // A Windows RGB value as a 32-bit word.
 void SerializeColor(CArchive& ar, COLORREF& color);
 // A 32-bit integer; any value other than 0 reads as set.

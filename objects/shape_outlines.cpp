@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -80,8 +81,12 @@ EllipseOutline BuildEllipseOutline(const CRect& frame, double screenAngle)
         outline.directionY.push_back(ty);
     };
 
+    // One point per pixel column for any ellipse a form can hold; beyond that a coarser step, so
+    // that a huge ellipse costs no more points than a page-wide one.
+    constexpr int kMostColumns = 1 << 15;
+    const int stride = std::max(1, static_cast<int>((std::int64_t{frame.right} - frame.left) / kMostColumns));
     // Upper half, right to left; the tangents run the way the outline does, y up.
-    for (int x = frame.right; x > frame.left; --x) {
+    for (int x = frame.right; x > frame.left; x -= stride) {
         const int dx = x - centre.x;
         const double dy = x == frame.right ? 0.0 : halfHeight(dx);
         const CPoint point{Round(centre.x + dx), Round(centre.y - dy)};
@@ -91,7 +96,7 @@ EllipseOutline BuildEllipseOutline(const CRect& frame, double screenAngle)
         else add(point.x, point.y, -1, slope(dx, dy));
     }
     // Lower half, left to right.
-    for (int x = frame.left; x < frame.right; ++x) {
+    for (int x = frame.left; x < frame.right; x += stride) {
         const int dx = x - centre.x;
         const double dy = x == frame.left ? 0.0 : halfHeight(dx);
         const CPoint point{Round(centre.x + dx), Round(centre.y + dy)};

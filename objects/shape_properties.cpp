@@ -15,13 +15,6 @@ constexpr unsigned IDS_SHAPE_SHEET = 62027;
 void CBDrawRect::OnEditProperties()
 {
     CDrawShapePropSheet sheet(IDS_SHAPE_SHEET, {this}, FormView());
-    if (sheet.DoModal() != IDOK) {
-        // A shape never confirmed was never made.
-        DiscardNewObject(*this);
-        return;
-    }
-    RecordNewObject(*this);
-    Invalidate();
-    if (m_pDocument) m_pDocument->SetModifiedFlag(true);
-    WriteShapeDefaults();
+    // A shape never confirmed was never made.
+    if (FinishNewObjectSheet(*this, sheet.DoModal())) WriteShapeDefaults();
 }

@@ -19,8 +19,8 @@ constexpr int kMostStarPoints = 10;
 
 void SerializePoint(CArchive& ar, CDoublePoint& point)
 {
-    SerializeDouble(ar, point.x);
-    SerializeDouble(ar, point.y);
+    SerializeCoordinate(ar, point.x);
+    SerializeCoordinate(ar, point.y);
 }
 
 // Pen and brush styles as 32-bit words.
@@ -76,21 +76,25 @@ void CBDrawRect::Serialize(CArchive& ar)
         if (type > ShapeType::Unchosen) throw CArchiveException(CArchiveException::badFormat);
         m_nShapeType = type;
     }
-    SerializeInt(ar, m_sizeRound.cx);
-    SerializeInt(ar, m_sizeRound.cy);
-    SerializeDouble(ar, m_dSideHeight);
-    SerializeDouble(ar, m_dSideWidth);
-    SerializeDouble(ar, m_dHandleRadius);
+    SerializeCoordinate(ar, m_sizeRound.cx);
+    SerializeCoordinate(ar, m_sizeRound.cy);
+    SerializeCoordinate(ar, m_dSideHeight);
+    SerializeCoordinate(ar, m_dSideWidth);
+    SerializeCoordinate(ar, m_dHandleRadius);
     for (CDoublePoint& corner : m_ptCorner) SerializePoint(ar, corner);
     for (double& slope : m_dSideSlope) SerializeDouble(ar, slope);
     SerializePoint(ar, m_ptRotateHandle);
     SerializePoint(ar, m_ptRoundHandle);
     SerializeInt(ar, m_nStarNum);
-    if (ar.IsLoading() && (m_nStarNum < 0 || m_nStarNum > kMostStarPoints)) throw CArchiveException(CArchiveException::badFormat);
+    if (ar.IsLoading()) {
+        if (m_nStarNum < 0) throw CArchiveException(CArchiveException::badFormat);
+        // More points than the attribute page offers draw as its most.
+        m_nStarNum = std::min(m_nStarNum, kMostStarPoints);
+    }
 
     SerializeStyle(ar, m_logPen.lopnStyle);
-    SerializeInt(ar, m_logPen.lopnWidth.x);
-    SerializeInt(ar, m_logPen.lopnWidth.y);
+    SerializeCoordinate(ar, m_logPen.lopnWidth.x);
+    SerializeCoordinate(ar, m_logPen.lopnWidth.y);
     SerializeColor(ar, m_logPen.lopnColor);
     SerializeStyle(ar, m_logBrush.lbStyle);
     SerializeColor(ar, m_logBrush.lbColor);
@@ -101,8 +105,8 @@ void CBDrawRect::Serialize(CArchive& ar)
     if (version >= RecordVersion::ShapeOutline) {
         SerializeFlag(ar, m_bShowOutline);
         SerializeFlag(ar, m_bDash);
-        SerializeInt(ar, m_nDashLength);
-        SerializeInt(ar, m_nDashGap);
+        SerializeCoordinate(ar, m_nDashLength);
+        SerializeCoordinate(ar, m_nDashGap);
     } else {
         m_bShowOutline = m_logPen.lopnWidth.x > 0;
         m_bDash = m_nDashOld == 1;

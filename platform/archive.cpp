@@ -2,9 +2,9 @@
 
 #include "platform/cp932.h"
 #include "platform/file_exception.h"
+#include "platform/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <bit>
 #include <cstring>
@@ -64,11 +64,15 @@ void CArchive::Close()
     constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (QFile::exists(path) && !(QFile::permissions(path) & anyWrite))
         throw CFileException(CFileException::openFailed, path, QStringLiteral("the file is read-only"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CFileException(CFileException::openFailed, path, file.errorString());
-    if (file.write(m_data) != m_data.size() || !file.commit())
-        throw CFileException(CFileException::writeFailed, path, file.errorString());
+    QString reason;
+    switch (SaveWholeFile(path, m_data, &reason)) {
+    case SaveFileResult::saved:
+        return;
+    case SaveFileResult::openFailed:
+        throw CFileException(CFileException::openFailed, path, reason);
+    case SaveFileResult::writeFailed:
+        throw CFileException(CFileException::writeFailed, path, reason);
+    }
 }
 
 void CArchive::Require(qsizetype size) const

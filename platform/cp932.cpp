@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -130,4 +131,51 @@ QString LeftWithinCp932Bytes(const QString& text, qsizetype bytes)
         kept += units;
     }
     return text.left(kept);
+}
+
+namespace {
+
+struct Cp932Table {
+    std::array<char16_t, 256> single{};
+    std::vector<char16_t> pairs = std::vector<char16_t>(65536, defaultCharacter);
+
+    Cp932Table()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            const QString text = FromCp932(QByteArray(1, static_cast<char>(byte)));
+            single[byte] = text.isEmpty() ? defaultCharacter : text.front().unicode();
+        }
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                const QString text = FromCp932(QByteArray(pair, 2));
+                if (text.size() == 1) pairs[lead << 8 | trail] = text.front().unicode();
+            }
+        }
+    }
+};
+
+} // namespace
+
+void AppendFromCp932(QString& out, QByteArrayView bytes)
+{
+    static const Cp932Table table;
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    char16_t* put = reinterpret_cast<char16_t*>(out.data()) + start;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = in + bytes.size();
+    while (in < end) {
+        const unsigned char byte = *in++;
+        if (byte < 0x80) {
+            *put++ = byte;
+        } else if (IsLeadByte(byte) && in < end && IsTrailByte(*in)) {
+            *put++ = table.pairs[byte << 8 | *in++];
+        } else {
+            *put++ = table.single[byte];
+        }
+    }
+    out.truncate(put - reinterpret_cast<char16_t*>(out.data()));
 }

@@ -18,3 +18,7 @@ QByteArray ToCp932(const QString& text);
 // The longest leading part of `text` whose code-page-932 form takes at most `bytes` bytes; a
 // double-byte character (or a surrogate pair) is never split.
 QString LeftWithinCp932Bytes(const QString& text, qsizetype bytes);
+
+// Appends the text of `bytes` to `out`, decoded as FromCp932 does, through a table built once:
+// the readers of large files decode field by field without a call into iconv for each.
+void AppendFromCp932(QString& out, QByteArrayView bytes);

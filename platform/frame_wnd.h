@@ -2,8 +2,8 @@
 
 // Base of the main window. It owns one action per command id (menu items and toolbar buttons of the
 // same command share it), routes commands active view -> its document -> frame -> application, runs
-// the update handlers before carrying a command out, when a menu opens and, for toolbar buttons,
-// whenever the event loop falls idle, and keeps the title as document title " - " frame title.
+// the update handlers before carrying a command out, when a menu opens and, for toolbar buttons
+// and shortcuts, whenever the event loop falls idle, and keeps the title as document title " - " frame title.
 
 #include "platform/cmd_target.h"
 #include "res/menu.h"
@@ -42,7 +42,12 @@ public:
     // The action of a command id, made on first use; triggering it carries the command out.
     QAction& CommandAction(unsigned id);
 
+    // Builds the menu bar; the key written after a tab in an item's text becomes the shortcut of
+    // the item's command, so it works whether or not the menu is open.
     void LoadMenuBar(std::span<const res::MenuEntry> entries);
+
+    // Files dropped on the window then open as the application's File Open would open them.
+    void DragAcceptFiles(bool accept = true);
 
     void SetTitle(const QString& title);
     const QString& GetTitle() const { return m_strTitle; }
@@ -51,7 +56,11 @@ public:
 protected:
     // The document that the window shows decides whether it may close.
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void UpdateMenuCommands(QMenu& menu);
+    // A menu of the menu bar is about to open, before its commands are updated.
+    virtual void OnInitMenu(QMenu& /*menu*/) {}
     void UpdateToolBarCommands();
 
 private:

@@ -2,13 +2,13 @@
 
 #include "foundation/packed_dib.h"
 #include "platform/dib_from_image.h"
+#include "platform/save_file.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstring>
 #include <optional>
@@ -20,9 +20,12 @@ constexpr std::size_t kFileHeaderSize = 14;
 // never re-encoded, so only changed pictures pass through it.
 constexpr int kJpegQuality = 90;
 
-std::uint32_t ReadDword(const QByteArray& bytes, std::size_t offset)
+std::optional<std::uint32_t> ReadDword(const QByteArray& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (offset > size || size - offset < sizeof value)
+        return std::nullopt;
     std::memcpy(&value, bytes.constData() + offset, sizeof value);
     return value;
 }
@@ -32,11 +35,13 @@ void AppendDword(QByteArray& bytes, std::uint32_t value)
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-BITMAPINFOHEADER BmpInfoHeader(const QByteArray& bytes)
+// None when the file is too short to hold a 40-byte header after its file header.
+std::optional<BITMAPINFOHEADER> BmpInfoHeader(const QByteArray& bytes)
 {
-    BITMAPINFOHEADER header{};
-    if (static_cast<std::size_t>(bytes.size()) >= kFileHeaderSize + sizeof header)
-        std::memcpy(&header, bytes.constData() + kFileHeaderSize, sizeof header);
+    BITMAPINFOHEADER header;
+    if (static_cast<std::size_t>(bytes.size()) < kFileHeaderSize + sizeof header)
+        return std::nullopt;
+    std::memcpy(&header, bytes.constData() + kFileHeaderSize, sizeof header);
     return header;
 }
 
@@ -47,11 +52,11 @@ GlobalBlock PackedDibOfPlainBmp(const QByteArray& bytes, const BITMAPINFOHEADER&
 {
     const std::size_t size = static_cast<std::size_t>(bytes.size());
     const std::size_t tableEnd = kFileHeaderSize + sizeof header + static_cast<std::size_t>(DibColorTableSize(header));
-    const std::size_t bitsOffset = ReadDword(bytes, 10);
-    if (tableEnd > size || bitsOffset < tableEnd || bitsOffset > size)
+    const std::optional<std::uint32_t> bitsOffset = ReadDword(bytes, 10);
+    if (!bitsOffset || tableEnd > size || *bitsOffset < tableEnd || *bitsOffset > size)
         return {};
     GlobalBlock dib(bytes.constData() + kFileHeaderSize, bytes.constData() + tableEnd);
-    dib.insert(dib.end(), bytes.constData() + bitsOffset, bytes.constData() + size);
+    dib.insert(dib.end(), bytes.constData() + *bitsOffset, bytes.constData() + size);
     const std::optional<PackedDib> picture = DibOfBlock(dib);
     if (!picture)
         return {};
@@ -115,15 +120,15 @@ std::optional<PictureKind> KindFromExtension(const QString& path)
 GlobalBlock DecodePicture(const QByteArray& bytes)
 {
     if (bytes.startsWith("BM")) {
-        const BITMAPINFOHEADER header = BmpInfoHeader(bytes);
-        if (header.biSize == sizeof header && header.biCompression == 0)
-            return PackedDibOfPlainBmp(bytes, header);
+        const std::optional<BITMAPINFOHEADER> header = BmpInfoHeader(bytes);
+        if (header && header->biSize == sizeof(BITMAPINFOHEADER) && header->biCompression == 0)
+            return PackedDibOfPlainBmp(bytes, *header);
         GlobalBlock dib = DecodeWithReader(bytes, "bmp");
-        if (!dib.empty() && header.biSize >= sizeof header) {
+        if (!dib.empty() && header && header->biSize >= sizeof(BITMAPINFOHEADER)) {
             // The resolution as the file gives it, 0 included, rather than the reader's default.
             BITMAPINFOHEADER decoded = ReadDibHeader(dib);
-            decoded.biXPelsPerMeter = header.biXPelsPerMeter;
-            decoded.biYPelsPerMeter = header.biYPelsPerMeter;
+            decoded.biXPelsPerMeter = header->biXPelsPerMeter;
+            decoded.biYPelsPerMeter = header->biYPelsPerMeter;
             WriteDibHeader(dib, decoded);
         }
         return dib;
@@ -157,6 +162,5 @@ bool ExpSaveImage(const GlobalBlock& dib, const QString& path)
     const QByteArray bytes = EncodePicture(dib, *kind);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return SaveWholeFile(path, bytes) == SaveFileResult::saved;
 }

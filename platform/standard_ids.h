@@ -28,7 +28,9 @@ enum : unsigned {
     ID_INDICATOR_SCRL = 59139,
     ID_INDICATOR_KANA = 59142,
     // The framework's reports of a dialog field that holds no number or one out of its range.
+    AFX_IDP_PARSE_INT = 61712,
     AFX_IDP_PARSE_REAL = 61713,
+    AFX_IDP_PARSE_INT_RANGE = 61714,
     AFX_IDP_PARSE_REAL_RANGE = 61715,
     // The framework's report of data an archive cannot read.
     AFX_IDP_ARCH_GENERIC = 61857,

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 namespace {
 
 CWinApp* g_app = nullptr;
@@ -20,6 +22,9 @@ CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName), m_arguments(QC
 {
     g_app = this;
     QCoreApplication::setApplicationName(appName);
+    // A file-size limit would otherwise kill the program in the middle of a save; ignored, the
+    // write fails with EFBIG and the save is reported as failed.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 CWinApp::~CWinApp()

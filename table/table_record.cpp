@@ -1,5 +1,6 @@
 #include "table/table.h"
 
+#include "foundation/printer_utilities.h"
 #include "foundation/wide_string_archive.h"
 #include "objects/record_fields.h"
 #include "platform/archive.h"
@@ -47,6 +48,20 @@ void SerializePrintLayout(CArchive& ar, TablePrintLayout& layout)
     }
 }
 
+// Margins from a printer with a larger page would leave nothing to print on this one.
+void KeepMarginsPrintable(TablePrintLayout& layout)
+{
+    double width = 0.0;
+    double height = 0.0;
+    PrinterPaperSizeInches(width, height);
+    width *= 25.4;
+    height *= 25.4;
+    if (layout.leftMargin + layout.rightMargin > width || layout.topMargin + layout.bottomMargin > height) {
+        constexpr double inch = 25.4;
+        layout.leftMargin = layout.rightMargin = layout.topMargin = layout.bottomMargin = inch;
+    }
+}
+
 } // namespace
 
 void CTable::Serialize(CArchive& ar)
@@ -58,10 +73,10 @@ void CTable::Serialize(CArchive& ar)
 void CTable::Store(CArchive& ar) const
 {
     ar << static_cast<LONG>(m_bHeaderRowMode) << static_cast<LONG>(m_nCurrentRow) << static_cast<LONG>(GetRowCount())
-       << static_cast<LONG>(m_nColumns);
+       << static_cast<LONG>(GetColCount());
     for (int row = 0; row < GetRowCount(); ++row) {
         ar << static_cast<LONG>(GetRowFlag(row));
-        for (const QString& text : m_cells[row]) WriteWString(ar, text);
+        for (int column = 0; column < GetColCount(); ++column) WriteWString(ar, GetCellText(row, column));
     }
     TablePrintLayout layout = m_printLayout;
     SerializePrintLayout(ar, layout);
@@ -82,25 +97,35 @@ void CTable::Load(CArchive& ar)
     // Every row holds its mark and, per cell, at least the text's count.
     ar.RequireRemaining(static_cast<std::uint64_t>(rows) * (4 + static_cast<std::uint64_t>(columns) * leastArchivedWStringSize));
 
-    std::vector<std::vector<QString>> cells(rows, std::vector<QString>(columns));
-    std::vector<bool> marks(rows);
+    // The cells go into a sheet of their own; the table takes it only once the whole record read.
+    CSheetModel sheet;
+    sheet.SetMaxRows(rows);
+    sheet.SetMaxCols(columns + 1);
+    bool firstRowMark = true;
     for (int row = 0; row < rows; ++row) {
         LONG mark = 0;
         ar >> mark;
-        marks[row] = mark != 0;
-        for (QString& text : cells[row]) text = ReadWString(ar);
+        if (row == 0) firstRowMark = mark != 0;
+        QString text = mark != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        std::vector<quint32> ends{0, 1};
+        ends.reserve(static_cast<std::size_t>(columns) + 2);
+        for (int column = 0; column < columns; ++column) {
+            text += ReadWString(ar);
+            ends.push_back(static_cast<quint32>(text.size()));
+        }
+        sheet.SetRowTexts(row + 1, std::move(text), std::move(ends));
     }
     TablePrintLayout layout;
     SerializePrintLayout(ar, layout);
+    KeepMarginsPrintable(layout);
 
-    // What the record does not hold (the column widths) starts as in a new table.
-    NewTable(rows, columns);
-    m_cells = std::move(cells);
-    m_rowFlags = std::move(marks);
+    TakeSheet(std::move(sheet));
+    FormatWholeSheet();
+    m_bHeaderRowMode = false;
     // Row 0's mark is also the one the field-name mode keeps, so that ending the mode, even one
     // the record did not set, gives row 0 the mark it was read with.
-    if (rows > 0) m_bSavedFirstRowFlag = m_rowFlags[0];
-    m_bHeaderRowMode = headerRow;
+    m_bSavedFirstRowFlag = firstRowMark;
     m_nCurrentRow = currentRow;
     m_printLayout = std::move(layout);
+    if (headerRow) SetHeaderRowMode();
 }

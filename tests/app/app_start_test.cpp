@@ -102,7 +102,8 @@ TEST_F(AppStart, ShowsTheSplashThenTheEmptyDocumentInTheMaximisedMainWindowAndQu
 
     QSplitter& splitter = frame->GetSplitter();
     ASSERT_EQ(splitter.count(), 2);
-    EXPECT_EQ(splitter.widget(0), frame->GetFormView());
+    // The left pane holds the form view with its scroll bars.
+    EXPECT_EQ(splitter.widget(0), frame->GetFormView()->parentWidget());
     EXPECT_EQ(splitter.widget(1), frame->GetTableView());
     EXPECT_EQ(frame->GetActiveView(), frame->GetFormView());
     EXPECT_EQ(frame->GetFormView()->GetDocument(), app->GetDocument());
@@ -256,8 +257,8 @@ TEST_F(AppStart, ADocumentOnTheCommandLineOpensAfterTheEmptyOneUnlessAnotherProg
     const Case cases[] = {
         {{"milteapro3"}, true, true, {}},
         {{"milteapro3", form}, true, true, {form}},
-        // The start fails with the open, which has said why.
-        {{"milteapro3", form}, false, false, {form}},
+        // The open has said why it failed; the program stays up with the empty document.
+        {{"milteapro3", form}, false, true, {form}},
         {{"milteapro3", "/Embedding", form}, false, true, {}},
         {{"milteapro3", form, "-Automation"}, false, true, {}},
     };
@@ -277,13 +278,16 @@ TEST_F(AppStart, ADocumentOnTheCommandLineOpensAfterTheEmptyOneUnlessAnotherProg
     }
 }
 
-TEST_F(AppStart, ACommandLineDocumentThatCannotBeReadEndsTheStartWithTheMessage)
+// The start used to end after the message, taking the program with it.
+TEST_F(AppStart, ACommandLineDocumentThatCannotBeReadIsReportedAndTheProgramStaysUp)
 {
     std::unique_ptr<CCorvaneApp> app = MakeApp({"milteapro3", "/forms/a.cv3"});
     ASSERT_TRUE(app->InitApplication());
     ModalResponder modal;
     modal.AnswerMessageBox(IDOK);
-    EXPECT_FALSE(app->InitInstance());
+    EXPECT_TRUE(app->InitInstance());
+    EXPECT_TRUE(app->GetMainFrame()->isVisible());
+    EXPECT_TRUE(app->GetDocument()->IsEmpty());
     EXPECT_EQ(app->GetStartFileName(), QStringLiteral("/forms/a.cv3"));
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_EQ(modal.MessageBoxes()[0].text, res::LoadString(61668));

@@ -2,6 +2,7 @@
 
 #include "foundation/c_locale_number.h"
 #include "foundation/image.h"
+#include "objects/draw_img.h"
 #include "objects/draw_rect.h"
 #include "objects/guide_line.h"
 #include "platform/message_box.h"
@@ -13,7 +14,9 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/text_record.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -321,9 +324,9 @@ TEST_F(DocumentFileTest, TableDataFollowsItsFlag)
     file.table = Hex("01000000"                                              // has table data
                      "00000000" "00000000" "01000000" "01000000"              // no field names, row 0, 1 x 1
                      "01000000" "01000000" "6100"                             // marked, "a"
-                     "00000000" "00000000" "00000000" "00000000" "00000000"   // print flags
-                     "00000000" "00000000" "0000"                             // orientation, page order, paper
-                     "0000000000000000" "0000000000000000" "0000000000000000" "0000000000000000"
+                     "01000000" "00000000" "01000000" "01000000" "01000000"   // print flags of a new table
+                     "01000000" "01000000" "0900"                             // portrait, page order 1, A4
+                     "6666666666663940" "6666666666663940" "6666666666663940" "6666666666663940" // 25.4 mm
                      "00000000" "00000000" "00" "00");                        // no breaks, reserved strings
     EXPECT_EQ(Store(doc).toHex(), file.Bytes().toHex());
 
@@ -414,8 +417,6 @@ TEST_F(DocumentFileTest, DamagedItemsAreRefusedAndLeaveTheDocumentAsItWas)
             [](CurrentLayoutFile& f) { f.guidesAndGrid.replace(56, 4, Hex("04000000")); });
     damaged("text count beyond the file", CArchiveException::badFormat,
             [](CurrentLayoutFile& f) { f.opening.replace(32, 2, Hex("ff7f")); });
-    damaged("image of unknown format", CArchiveException::badFormat,
-            [](CurrentLayoutFile& f) { f.image = Hex("01000000" "07000000" "00000000"); });
 
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,6 +451,33 @@ TEST_F(DocumentFileTest, ABackgroundImageThatCannotBeWrittenFailsTheSave)
     EXPECT_THROW(doc.Serialize(ar), CUserException);
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_EQ(modal.MessageBoxes()[0].text, QStringLiteral("ﾌｧｲﾙを保存することができません。"));
+}
+
+// The picture of an image object that could not be stored used to be written as an empty record.
+TEST_F(DocumentFileTest, AnImageObjectWhosePictureCannotBeStoredFailsTheSaveAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("form.cv3");
+    const QByteArray old("the old document");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    CCorvaneDoc doc;
+    auto image = std::make_unique<CBDrawImg>();
+    // Taller than a JPEG can be: the encoder refuses it.
+    GlobalBlock tall = DibBuilder().Header(1, 70000, 1, 0, 0, 0, 2).Color(0, 0, 0).Color(255, 255, 255).Block();
+    tall.resize(tall.size() + 70000 * 4);
+    image->m_image.SetDIB(&tall);
+    image->m_image.SetFormat(1);
+    ASSERT_NE(image->m_image.GetDibHandle(), nullptr);
+    doc.AddObject(std::move(image));
+
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
 }
 
 } // namespace

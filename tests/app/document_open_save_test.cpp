@@ -10,12 +10,21 @@
 #include "tests/app/document_file_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/small_disk.h"
 #include "view/main_frame.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -293,6 +302,134 @@ TEST_F(DocumentOpenSave, OpeningOverAModifiedDocumentAsksToSaveFirst)
     EXPECT_EQ(doc().GetPathName(), other);
     EXPECT_FALSE(doc().IsModified());
     EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61451), res::LoadString(61451)}));
+}
+
+// A file that is no document used to be called an old edition first, then unreadable.
+TEST_F(DocumentOpenSave, AFileThatIsNoDocumentGetsTheUnreadableMessageAlone)
+{
+    const QByteArray random = QByteArray::fromHex("09c3e1f07a11d2b4ffee0042139a5c7d");
+    for (const QByteArray& bytes : {random, QByteArray()}) {
+        const QString path = WriteFile(QStringLiteral("noise.cv3"), bytes);
+        ModalResponder modal;
+        modal.AnswerMessageBox(IDOK);
+        EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61668)})) << bytes.toHex().toStdString();
+    }
+}
+
+// "No" to saving used to clear the flag before the open, so a failed open left the edits unflagged.
+TEST_F(DocumentOpenSave, EditsStayFlaggedWhenTheOpenAfterNoFails)
+{
+    const QString noise = WriteFile(QStringLiteral("noise.cv3"), QByteArray::fromHex("09c3e1f07a11d2b4"));
+    ASSERT_EQ(m_app->OpenDocumentFile(WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes())), &doc());
+    doc().SetModifiedFlag();
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDNO);
+    modal.AnswerDialog([noise](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(noise);
+        return int(IDOK);
+    });
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(Command(ID_FILE_OPEN));
+    EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61451), res::LoadString(61668)}));
+    EXPECT_TRUE(doc().IsModified());
+}
+
+// Open used to fail without a word when no lock could be made in the lock folder.
+TEST_F(DocumentOpenSave, ALockFolderThatCannotBeWrittenIsReported)
+{
+    const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    const SmallDisk readOnly("ro,mode=0700");
+    if (!readOnly.IsMounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", readOnly.Path().toLocal8Bit());
+    ModalResponder modal;
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(modal.MessageBoxes()[0].text.startsWith(res::LoadString(61668)));
+    EXPECT_TRUE(modal.MessageBoxes()[0].text.contains(readOnly.Path()));
+}
+
+TEST_F(DocumentOpenSave, ADocumentDroppedOnTheWindowOpens)
+{
+    const QString path = WriteFile(QStringLiteral("dropped.cv3"), BackgroundImageFile().Bytes());
+    CMainFrame& frame = *m_app->GetMainFrame();
+    EXPECT_TRUE(frame.acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(doc().GetPathName(), path);
+    EXPECT_TRUE(doc().HasImage());
+}
+
+// Save As used to offer JPEG first whatever the background, so a BMP was re-encoded lossily.
+TEST_F(DocumentOpenSave, SaveAsOffersTheBackgroundsOwnFormatFirst)
+{
+    ASSERT_EQ(m_app->OpenDocumentFile(WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes())), &doc());
+    ASSERT_EQ(doc().GetImage()->GetFormat(), 0);
+    ModalResponder modal;
+    int offered = -1;
+    modal.AnswerDialog([&offered](QDialog& dialog) {
+        offered = dynamic_cast<CImgTypeDialog&>(dialog).FormatCombo().currentIndex();
+        return int(IDCANCEL);
+    });
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(offered, 0);
+}
+
+// Run by the test below in a child process: holds the lock of the document that
+// CORVANE_HOLD_LOCK names until its input closes, as another running instance would.
+TEST(LockHolder, HoldsTheLockOfTheDocumentItIsGiven)
+{
+    const QString path = qEnvironmentVariable("CORVANE_HOLD_LOCK");
+    if (path.isEmpty())
+        GTEST_SKIP() << "only run as the other instance of SaveAsOverADocumentOpenElsewhere";
+    const std::unique_ptr<QLockFile> lock = CCorvaneApp::LockDocumentFile(path);
+    ASSERT_NE(lock, nullptr);
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    std::getchar();
+}
+
+// Save As used to write the file first and take its lock afterwards, overwriting a document that
+// another instance had open.
+TEST_F(DocumentOpenSave, SaveAsOverADocumentOpenElsewhereWritesNothingAndKeepsThePathAndLock)
+{
+    const QString first = WriteFile(QStringLiteral("first.cv3"), BackgroundImageFile().Bytes());
+    const QByteArray theirs("another instance's document");
+    const QString held = WriteFile(QStringLiteral("held.cv3"), theirs);
+
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_HOLD_LOCK"), held);
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LockHolder.*")});
+    ASSERT_TRUE(other.waitForStarted());
+    QByteArray output;
+    while (!output.contains("locked\n") && other.waitForReadyRead(30000)) output += other.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("locked\n")) << output.toStdString();
+
+    ASSERT_EQ(m_app->OpenDocumentFile(first), &doc());
+    ModalResponder modal;
+    modal.AnswerDialog(ChooseInSaveAs(held));
+    modal.AnswerMessageBox(IDOK);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Texts(modal), QStringList({QStringLiteral("このファイルは既に開いています。")}));
+    EXPECT_EQ(ReadBytes(held), theirs);
+    EXPECT_EQ(doc().GetPathName(), first);
+    EXPECT_TRUE(doc().HoldsDocumentLock());
+    modal.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(IsLockFree(first));
+
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished());
 }
 
 } // namespace

@@ -148,14 +148,17 @@ TEST_F(SelectionCommandTest, DeletingObjectsOutsideTheImageAsksAndIsUndoneAsOneA
 {
     // The image is 500 x 500.
     Add<CBDrawRect>(QStringLiteral("partly"), CRect(480, 10, 540, 40));
+    // Flat objects have no area: they stay as long as their segment lies on the picture.
+    Add<CBDrawImg>(QStringLiteral("empty"), CRect(10, 10, 10, 40));
+    Add<CBDrawRect>(QStringLiteral("line"), CRect(100, 200, 300, 200));
     EXPECT_FALSE(Item(ID_DELETE_OUTSIDE_IMAGE).enabled);
     Execute(ID_DELETE_OUTSIDE_IMAGE);
     EXPECT_TRUE(modal.MessageBoxes().empty());
 
     CDrawObj* right = Add<CBDrawRect>(QStringLiteral("right"), CRect(520, 10, 560, 40));
     Add<CBDrawImg>(QStringLiteral("touching"), CRect(10, 500, 40, 530));
-    Add<CBDrawImg>(QStringLiteral("empty"), CRect(10, 10, 10, 40));
     Add<CBDrawImg>(QStringLiteral("above"), CRect(40, -10, 10, -60));
+    Add<CBDrawRect>(QStringLiteral("below"), CRect(100, 500, 300, 500));
     SelectOnly({right});
     EXPECT_TRUE(Item(ID_DELETE_OUTSIDE_IMAGE).enabled);
 
@@ -163,18 +166,18 @@ TEST_F(SelectionCommandTest, DeletingObjectsOutsideTheImageAsksAndIsUndoneAsOneA
     Execute(ID_DELETE_OUTSIDE_IMAGE);
     EXPECT_EQ(LastMessage(), QStringLiteral("背景画像の外にあるすべてのオブジェクトを本当に削除しますか？"));
     EXPECT_EQ(modal.MessageBoxes().back().type & MB_TYPEMASK, unsigned(MB_YESNO));
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly right touching empty above"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line right touching above below"));
 
     modal.AnswerMessageBox(IDYES);
     Execute(ID_DELETE_OUTSIDE_IMAGE);
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line"));
     EXPECT_TRUE(view().m_selection.empty());
     EXPECT_FALSE(Item(ID_DELETE_OUTSIDE_IMAGE).enabled);
 
     Execute(ID_EDIT_UNDO);
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly right touching empty above"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line right touching above below"));
     Execute(ID_EDIT_REDO);
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line"));
 }
 
 TEST_F(SelectionCommandTest, RotatingShapesIsOneUndoableActionAndPassesOverOtherKinds)

@@ -252,7 +252,6 @@ TEST(ImageRecordTest, RecordsThatDoNotHoldTogetherAreRefused)
         CArchiveException::Cause cause;
     } cases[] = {
         {"bytes end early", Record(0, TwoPixelsBmpFile()).chopped(1), CArchiveException::endOfFile},
-        {"unknown format", Record(2, TwoPixelsBmpFile()), CArchiveException::badFormat},
         {"negative length", Bytes(DibBuilder().Dword(0).Dword(0xFFFFFFFF).Block()), CArchiveException::badFormat},
     };
     for (const auto& c : cases) {
@@ -260,6 +259,16 @@ TEST(ImageRecordTest, RecordsThatDoNotHoldTogetherAreRefused)
         EXPECT_EQ(LoadFailure(c.record, [&](CArchive& ar) { image.Serialize(ar); }), c.cause) << c.name;
         EXPECT_FALSE(image.IsRecordComplete()) << c.name;
         EXPECT_EQ(image.GetDibHandle(), nullptr) << c.name;
+    }
+}
+
+TEST(ImageRecordTest, AnyFormatOtherThanBmpReadsAsJpeg)
+{
+    for (const int format : {2, -1}) {
+        CImage image;
+        Load(image, Record(format, TwoPixelsBmpFile()));
+        EXPECT_TRUE(image.IsRecordComplete()) << format;
+        EXPECT_EQ(image.GetFormat(), 1) << format;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -56,6 +57,18 @@ TEST_F(GuideLine, DamagedRecordsAreRefused)
     EXPECT_EQ(LoadFailure(QByteArray::fromHex("01000000") + nan, read), CArchiveException::badFormat);
     EXPECT_EQ(LoadFailure(QByteArray::fromHex("01000000" "000000000000f07f"), read), CArchiveException::badFormat);  // infinity
     EXPECT_EQ(LoadFailure(QByteArray::fromHex("01000000" "00000000"), read), CArchiveException::endOfFile);
+}
+
+TEST_F(GuideLine, APositionFarOutsideTheIntRangeStaysAtItsEdge)
+{
+    for (const double stored : {1e300, -1e300}) {
+        QByteArray record = QByteArray::fromHex("01000000") + QByteArray(8, '\0');
+        std::memcpy(record.data() + 4, &stored, sizeof stored);
+        CArchive ar = CArchive::ForLoading(record);
+        CGuideLine guide;
+        guide.Serialize(ar);
+        EXPECT_EQ(guide.GetPos(), std::copysign(std::numeric_limits<int>::max() / 2, stored));
+    }
 }
 
 TEST_F(GuideLine, StripHitAndIntersection)

@@ -133,14 +133,23 @@ TEST_F(ImageRecord, StarPointsAreKeptWithinTheDialogsRange)
     }
 }
 
+TEST_F(ImageRecord, AnUnknownMaskTakesTheNearestKnownOne)
+{
+    const struct {
+        const char* stored;
+        int loaded;
+    } cases[] = {{"06000000", 5}, {"ffffff7f", 5}, {"ffffffff", 0}};
+    for (const auto& c : cases) {
+        CBDrawImg image;
+        Load(HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, c.stored, "05000000" "00000000" "ffffff00" "01000000",
+                  "00000000" "00000000"}),
+             3.0, image);
+        EXPECT_EQ(image.m_nMaskShape, c.loaded) << c.stored;
+    }
+}
+
 TEST_F(ImageRecord, DamagedRecordsAreRefused)
 {
-    const auto withMask = [](const char* mask) {
-        return HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, kKind, mask, "05000000" "00000000" "ffffff00" "01000000",
-                    "00000000" "00000000"});
-    };
-    EXPECT_EQ(LoadFailureAt<CBDrawImg>(withMask("06000000"), 3.0), CArchiveException::badFormat);
-    EXPECT_EQ(LoadFailureAt<CBDrawImg>(withMask("ffffffff"), 3.0), CArchiveException::badFormat);
     EXPECT_EQ(LoadFailureAt<CBDrawImg>(HexItems({kCommon, kCalculation, kFont, kWideText, kKeepAspect, "0000", kImageItems, "00000000" "00000000"}), 3.0),
               CArchiveException::badFormat);
     // An old packed bitmap whose count runs past the record.

@@ -207,3 +207,29 @@ TEST_F(ShapeDraw, ALineRunsBetweenItsEndsWhateverItsOutlineFlag)
 }
 
 } // namespace
+
+namespace {
+
+// Shapes as large as a file may hold used to overflow int and to walk dashes, hatches and
+// outlines over their whole size; only the device's few pixels are work now.
+TEST_F(ShapeDraw, ShapesAtTheEdgeOfTheCoordinateRangeDrawOnlyWhatCanBeSeen)
+{
+    constexpr int far = 1 << 24;
+    for (int type = ShapeType::Line; type <= ShapeType::Unchosen; ++type) {
+        image = WhiteCanvas(130, 80);
+        CBDrawRect& s = Figure(type, {far, far, -far, -far});
+        s.m_logPen = {PS_SOLID, {3, 3}, kBlack};
+        s.m_logBrush = {BS_HATCHED, kBlue, HS_CROSS};
+        s.m_bDash = true;
+        s.m_nDashLength = 1;
+        s.m_nDashGap = 1;
+        s.SetAngle(0.5);
+        s.RecalcBoundingRect();
+        Paint(s);
+        PaintDragOutline(s);
+        CDC dc(image);
+        s.DrawTracker(dc, 1);
+    }
+}
+
+} // namespace

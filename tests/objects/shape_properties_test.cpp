@@ -33,6 +33,7 @@ protected:
         responder.AnswerDialog([this, answer](QDialog& dialog) {
             sheetTitle = dialog.windowTitle();
             EXPECT_NE(dynamic_cast<CDrawShapePropSheet*>(&dialog), nullptr);
+            if (answer == IDOK) dialog.accept();
             return answer;
         });
         Drag(view(), {50, 50}, to);

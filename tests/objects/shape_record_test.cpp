@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -200,9 +201,54 @@ TEST_F(ShapeRecord, DamagedRecordsAreRefused)
     };
     EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems("0200" "0900", kStars), 3.0), CArchiveException::badFormat);  // no shape type 9
     EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems("0300" "0100", kStars), 3.0), CArchiveException::badFormat);  // another kind
-    EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems(kKindAndType, "0b000000"), 3.0), CArchiveException::badFormat);  // 11 star points
     EXPECT_EQ(LoadFailureAt<CBDrawRect>(withItems(kKindAndType, "ffffffff"), 3.0), CArchiveException::badFormat);
     EXPECT_EQ(LoadFailureAt<CBDrawRect>(CurrentRecord().chopped(1), 3.0), CArchiveException::endOfFile);
+}
+
+// Geometry beyond 2^24 pixels used to overflow int in drawing and hit-testing.
+TEST_F(ShapeRecord, GeometryBeyondTheCoordinateRangeIsRefused)
+{
+    const auto commonWith = [](int hexOffset, const char* value) {
+        QByteArray hex = CommonRecord(3.0);
+        hex.replace(hexOffset, static_cast<qsizetype>(std::strlen(value)), value);
+        return QByteArray::fromHex(hex);
+    };
+    const auto shapeWith = [](const char* roundSize, const char* lengths, const char* corners, const char* pen, const char* outline) {
+        return Record(3.0, {kKindAndType, kCentre, roundSize, lengths, corners, kSlopes, kHandles, kStars, pen, kBrush, kDashOld,
+                            outline, kCaps});
+    };
+    const QByteArray shapePart = CurrentRecord().mid(QByteArray::fromHex(CommonRecord(3.0)).size());
+    const struct {
+        const char* name;
+        QByteArray record;
+    } cases[] = {
+        {"left", commonWith(0, "01000001") + shapePart},
+        {"bottom", commonWith(24, "00000080") + shapePart},
+        {"font height", commonWith(148, "ffffff7f") + shapePart},
+        {"round size", shapeWith("ffffff7f" "1e000000", kLengths, kCorners, kPen, kOutline)},
+        {"side height", shapeWith(kRoundSize, "00000000a3e1a1c1" "0000000000005940" "0000000000003940", kCorners, kPen, kOutline)},
+        {"corner", shapeWith(kRoundSize, kLengths, "763b7730d142ee7f" "0000000000004940" "0000000000000000" "0000000000004940"
+                                                   "0000000000000000" "0000000000000000" "0000000000005940" "0000000000000000",
+                             kPen, kOutline)},
+        {"pen width", shapeWith(kRoundSize, kLengths, kCorners, "00000000" "00000040" "00000000" "01020300", kOutline)},
+        {"dash length", shapeWith(kRoundSize, kLengths, kCorners, kPen, "01000000" "01000000" "ffffff7f" "04000000")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadFailureAt<CBDrawRect>(c.record, 3.0), CArchiveException::badFormat) << c.name;
+
+    // The range's own edge still loads.
+    CBDrawRect edge;
+    Load(commonWith(0, "00000001") + shapePart, 3.0, edge);
+    EXPECT_EQ(edge.m_rcPosition.left, 1 << 24);
+}
+
+TEST_F(ShapeRecord, MoreStarPointsThanOfferedLoadAsTheMost)
+{
+    CBDrawRect loaded;
+    Load(Record(3.0, {kKindAndType, kCentre, kRoundSize, kLengths, kCorners, kSlopes, kHandles, "0b000000", kPen, kBrush,
+                      kDashOld, kOutline, kCaps}),
+         3.0, loaded);
+    EXPECT_EQ(loaded.m_nStarNum, 10);
 }
 
 TEST_F(ShapeRecord, AReopenedShapeNeitherTurnsNorMoves)

@@ -200,6 +200,18 @@ TEST(TextLayout, AutomaticSizeEndsOneBelowTheLargestHeightThatFits)
     EXPECT_EQ(breaking.text.m_nLinePitchExtra, 0);
 }
 
+// Above the highest height the fit searches, every layout (and so every load) used to take one off.
+TEST(TextLayout, AnAutomaticallySizedTextAboveTheSearchedHeightsThatFitsKeepsItsHeight)
+{
+    LayoutCase layout(QStringLiteral("a"), CRect(0, 0, 5000, 5000), 1110);
+    layout.text.m_nMaxLines = 999;
+    layout.text.m_bAutoSize = true;
+    for (int i = 0; i < 3; ++i) {
+        layout.Lines();
+        EXPECT_EQ(layout.text.m_logFont.lfHeight, 1110) << "layout " << i + 1;
+    }
+}
+
 TEST(TextLayout, EvenSpacingSpreadsTheCharactersOverTheWidth)
 {
     LayoutCase spread(QStringLiteral("ABCD"), CRect(0, 0, 100, 40));

@@ -1,6 +1,7 @@
 #include "foundation/packed_dib.h"
 #include "platform/image_io.h"
 #include "tests/support/dib_builder.h"
+#include "tests/support/file_bytes.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,19 +14,6 @@ namespace {
 QByteArray Bytes(const GlobalBlock& block)
 {
     return QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // 2 x 1 at 8 bits with two colours: 40 + 8 + 4 bytes.
@@ -106,6 +94,23 @@ TEST_F(ImageIoTest, ReadsNothingFromOtherFiles)
     WriteAll(Path("short.bmp"), Bytes(DibBuilder().Bytes({'B', 'M'}).Dword(14 + 52).Dword(0).Dword(14 + 48).Block())
                                     + Bytes(TwoPixelDib()).left(50));
     EXPECT_TRUE(ExpLoadImage(Path("short.bmp")).empty());
+}
+
+// Each of these used to be read past its end.
+TEST(DamagedBmp, ShortOrDamagedFilesGiveNoPicture)
+{
+    const QByteArray fileHeader = Bytes(DibBuilder().Bytes({'B', 'M'}).Dword(70).Dword(0).Block());
+    const QByteArray infoHeader = Bytes(DibBuilder().Header(2, 1, 24).Block());
+    const QByteArray cases[] = {
+        QByteArray("BM\x01", 3),
+        fileHeader,                                  // no offset of the rows
+        fileHeader + QByteArray(4, '\0'),             // no header after it
+        fileHeader + Bytes(DibBuilder().Dword(54).Block()) + infoHeader.left(39),
+        fileHeader + Bytes(DibBuilder().Dword(0xFFFFFFF0u).Block()) + infoHeader,
+        fileHeader + Bytes(DibBuilder().Dword(54).Block()) + Bytes(DibBuilder().Header(2, 1, 8, 0, 0, 0, 0xFFFFFFFFu).Block()),
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_TRUE(DecodePicture(bytes).empty()) << bytes.toHex().toStdString();
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(TableRecord, EveryFieldIsReadAndWrittenBack)
     TablePrintLayout expected;
     expected.sheetBorder = true;
     expected.grid = true;
+    expected.colouredHeaders = false;
     expected.usedRangeOnly = true;
     expected.orientation = 2;
     expected.pageOrder = 1;

@@ -1,0 +1,51 @@
+#pragma once
+
+// The attribute sheets of the general page and of text objects. A sheet edits the list it is
+// given (neither the list nor the objects are its own).
+
+#include "dialogs/prop_general_page.h"
+#include "dialogs/prop_text_page.h"
+#include "platform/property_sheet.h"
+
+class CCorvaneDoc;
+
+class CDrawObjPropSheet : public CPropertySheet {
+    Q_OBJECT
+
+public:
+    CDrawObjPropSheet(unsigned titleId, CCorvaneDoc* document, QWidget* parent, int startPage = 0);
+
+    void SetSelection(const DrawObjList& list);
+    const DrawObjList& GetSelection() const { return m_list; }
+
+    CPropGeneralPage m_page;
+
+private:
+    DrawObjList m_list;
+};
+
+class CDrawTextPropSheet : public CPropertySheet {
+    Q_OBJECT
+
+public:
+    CDrawTextPropSheet(CCorvaneDoc* document, QWidget* parent, int startPage = 0);
+
+    void SetSelection(const DrawObjList& list);
+    const DrawObjList& GetSelection() const { return m_list; }
+
+    // The "全般" button: the general sheet over the form view's whole selection.
+    void OnApply() override;
+    // "全般" stays available whatever the page has written.
+    void PageModified() override {}
+    // Colour-menu commands reach the text page while it is the active page.
+    void OnColorMenuSelect(unsigned id);
+    void SetCustomColor(COLORREF color);
+
+    // What was edited last: -1 nothing yet, 1 the text, 2 the calculation expression.
+    int m_nLastEdited = -1;
+    CPropTextPage m_textPage;
+
+private:
+    CCorvaneDoc* m_pDocument;
+    DrawObjList m_list;
+};

@@ -1,0 +1,522 @@
+#include "dialogs/prop_text_page.h"
+
+#include "app/corvane_app.h"
+#include "app/corvane_doc.h"
+#include "app/date_formats.h"
+#include "dialogs/color_menu.h"
+#include "dialogs/column_letters.h"
+#include "dialogs/filter_edits.h"
+#include "foundation/c_locale_number.h"
+#include "foundation/era_date.h"
+#include "foundation/number_text.h"
+#include "objects/draw_rect.h"
+#include "objects/face_name.h"
+#include "platform/color_choice.h"
+#include "platform/message_box.h"
+#include "platform/three_state_box.h"
+#include "table/table.h"
+#include "view/corvane_view.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxSpacing = 999;
+const char16_t* const kSizes[] = {u"8", u"9", u"10", u"11", u"12", u"14", u"16", u"18", u"20",
+                                  u"22", u"24", u"26", u"28", u"36", u"48", u"72"};
+
+CDrawRect* AsText(CDrawObj* object)
+{
+    return dynamic_cast<CDrawRect*>(object);
+}
+
+int Flag(std::optional<bool> value)
+{
+    return value ? int(*value) : -1;
+}
+
+QString UprightFace(const LOGFONT& font)
+{
+    QString face = FaceName(font);
+    if (face.startsWith(u'@')) face.remove(0, 1);
+    return face;
+}
+
+QComboBox* MakeList(std::initializer_list<const char16_t*> items)
+{
+    auto* combo = new QComboBox;
+    for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
+    return combo;
+}
+
+// An era format is the era's name followed by the year alone, for whichever era it names.
+bool IsEraYearFormat(const QString& format)
+{
+    return format.size() > 2 && format.endsWith(u"%d") && format.count(u'%') == 1 && !format.front().isDigit() &&
+           !format.startsWith(u'y');
+}
+
+} // namespace
+
+CPropTextPage::CPropTextPage(CCorvaneDoc* document, int* lastEdited)
+    : CAttributePage(QStringLiteral("文字")), m_pDocument(document), m_pLastEdited(lastEdited)
+{
+}
+
+bool CPropTextPage::OnInitDialog()
+{
+    BuildControls();
+    return CAttributePage::OnInitDialog();
+}
+
+void CPropTextPage::BuildControls()
+{
+    auto* grid = new QGridLayout(this);
+    m_editText = new QPlainTextEdit;
+    QFont editFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    editFont.setPixelSize(12);
+    m_editText->setFont(editFont);
+    grid->addWidget(m_editText, 0, 0, 1, 4);
+    m_comboHAlign = MakeList({u"左詰め", u"中央揃え", u"右詰め"});
+    m_comboVAlign = MakeList({u"上詰め", u"中央揃え", u"下詰め"});
+    m_comboColumn = new QComboBox;
+    grid->addWidget(new QLabel(QStringLiteral("横位置")), 1, 0);
+    grid->addWidget(m_comboHAlign, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("縦位置")), 1, 2);
+    grid->addWidget(m_comboVAlign, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("DB項目")), 2, 0);
+    grid->addWidget(m_comboColumn, 2, 1);
+    m_editLineSpacing = new CUIntEdit;
+    m_editCharSpacing = new CUIntEdit;
+    grid->addWidget(new QLabel(QStringLiteral("行間隔")), 3, 0);
+    grid->addWidget(m_editLineSpacing, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("文字間隔")), 3, 2);
+    grid->addWidget(m_editCharSpacing, 3, 3);
+    m_comboFace = new QComboBox;
+    m_comboFace->setEditable(true);
+    m_comboSize = new QComboBox;
+    m_comboSize->setEditable(true);
+    m_buttonColor = new CColorButton;
+    grid->addWidget(m_comboFace, 4, 0, 1, 2);
+    grid->addWidget(m_comboSize, 4, 2);
+    grid->addWidget(m_buttonColor, 4, 3);
+    m_boxAutoSize = new CThreeStateBox(QStringLiteral("ｻｲｽﾞ自動設定"));
+    m_boxBold = new CThreeStateBox(QStringLiteral("太字"));
+    m_boxItalic = new CThreeStateBox(QStringLiteral("斜体"));
+    m_boxUnderline = new CThreeStateBox(QStringLiteral("下線"));
+    grid->addWidget(m_boxAutoSize, 5, 0);
+    grid->addWidget(m_boxBold, 5, 1);
+    grid->addWidget(m_boxItalic, 5, 2);
+    grid->addWidget(m_boxUnderline, 5, 3);
+    m_radioHorizontal = new QRadioButton(QStringLiteral("横書き"));
+    m_radioVertical = new QRadioButton(QStringLiteral("縦書き"));
+    m_boxEvenSpacing = new CThreeStateBox(QStringLiteral("均等"));
+    grid->addWidget(m_radioHorizontal, 6, 0);
+    grid->addWidget(m_radioVertical, 6, 1);
+    grid->addWidget(m_boxEvenSpacing, 6, 2);
+    m_boxErase = new CThreeStateBox(QStringLiteral("印刷時に文字オブジェクト下の背景を消去"));
+    m_boxNoLineBreak = new CThreeStateBox(QStringLiteral("テキストを自動で改行しない"));
+    m_boxNotPrinted = new CThreeStateBox(QStringLiteral("この文字オブジェクトを印刷しない"));
+    grid->addWidget(m_boxErase, 7, 0, 1, 4);
+    grid->addWidget(m_boxNoLineBreak, 8, 0, 1, 4);
+    grid->addWidget(m_boxNotPrinted, 9, 0, 1, 4);
+    m_editTransparency = new CUIntEdit;
+    m_editTransparency->setMaxLength(3);
+    m_scrollTransparency = new QScrollBar(Qt::Horizontal);
+    m_scrollTransparency->setRange(0, 100);
+    m_scrollTransparency->setPageStep(10);
+    grid->addWidget(new QLabel(QStringLiteral("表示の透明度")), 10, 0);
+    grid->addWidget(m_editTransparency, 10, 1);
+    grid->addWidget(m_scrollTransparency, 10, 2, 1, 2);
+    m_boxAutoDate = new CThreeStateBox(QStringLiteral("自動日付入力"));
+    m_comboDateFormat = new QComboBox;
+    grid->addWidget(m_boxAutoDate, 11, 0);
+    grid->addWidget(m_comboDateFormat, 11, 1, 1, 3);
+
+    connect(m_editText, &QPlainTextEdit::textChanged, this, &CPropTextPage::OnTextChange);
+    connect(m_comboHAlign, &QComboBox::activated, this, [this](int index) { Changed(m_hAlign, index); });
+    connect(m_comboVAlign, &QComboBox::activated, this, [this](int index) { Changed(m_vAlign, index); });
+    connect(m_comboColumn, &QComboBox::activated, this, &CPropTextPage::OnSelectColumn);
+    connect(m_editLineSpacing, &QLineEdit::textChanged, this, [this] { OnSpacingChanged(*m_editLineSpacing, m_lineSpacing); });
+    connect(m_editCharSpacing, &QLineEdit::textChanged, this, [this] { OnSpacingChanged(*m_editCharSpacing, m_charSpacing); });
+    connect(m_buttonColor, &QPushButton::clicked, this, &CPropTextPage::OnColorButton);
+    connect(m_comboFace, &QComboBox::activated, this, [this] {
+        m_bFaceChanged = true;
+        Apply();
+    });
+    connect(m_comboSize, &QComboBox::textActivated, this, [this](const QString& text) {
+        if (const int size = CLocaleAtoi(text); size > 0 && IsNumeric(text)) Changed(m_size, size);
+    });
+    connect(m_boxAutoSize, &QCheckBox::clicked, this, &CPropTextPage::OnAutoSize);
+    connect(m_boxBold, &QCheckBox::clicked, this, [this] { ToggleBox(m_bold, *m_boxBold); });
+    connect(m_boxItalic, &QCheckBox::clicked, this, [this] { ToggleBox(m_italic, *m_boxItalic); });
+    connect(m_boxUnderline, &QCheckBox::clicked, this, [this] { ToggleBox(m_underline, *m_boxUnderline); });
+    connect(m_boxErase, &QCheckBox::clicked, this, [this] { ToggleBox(m_erase, *m_boxErase); });
+    connect(m_boxEvenSpacing, &QCheckBox::clicked, this, [this] { ToggleBox(m_evenSpacing, *m_boxEvenSpacing); });
+    connect(m_radioHorizontal, &QRadioButton::clicked, this, [this] { Changed(m_direction, 0); });
+    connect(m_radioVertical, &QRadioButton::clicked, this, [this] { Changed(m_direction, 1); });
+    connect(m_boxNoLineBreak, &QCheckBox::clicked, this, [this] {
+        m_evenSpacing = {0, true};
+        m_boxEvenSpacing->SetCheck(0);
+        Changed(m_noLineBreak, m_boxNoLineBreak->GetCheck());
+    });
+    connect(m_boxNotPrinted, &QCheckBox::clicked, this, [this] { Changed(m_notPrinted, m_boxNotPrinted->GetCheck()); });
+    connect(m_editTransparency, &QLineEdit::editingFinished, this,
+            [this] { TakeTransparency(CLocaleAtoi(m_editTransparency->text())); });
+    connect(m_scrollTransparency, &QScrollBar::actionTriggered, this, [this] {
+        TakeTransparency(m_scrollTransparency->sliderPosition());
+    });
+    connect(m_boxAutoDate, &QCheckBox::clicked, this, &CPropTextPage::OnAutoDate);
+    connect(m_comboDateFormat, &QComboBox::activated, this, [this](int index) { Changed(m_dateIndex, index); });
+}
+
+void CPropTextPage::FillLists()
+{
+    m_comboColumn->clear();
+    m_comboColumn->addItem(QStringLiteral("なし"));
+    if (const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr)
+        for (int column = 1; column <= table->GetColCount(); ++column) m_comboColumn->addItem(ColumnLetters(column));
+
+    m_comboFace->clear();
+    m_comboFace->addItems({QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐ明朝"),
+                           QStringLiteral("ＭＳ Ｐゴシック")});
+    for (const QString& family : QFontDatabase::families())
+        if (!family.startsWith(u'@')) m_comboFace->addItem(family);
+    m_comboFace->lineEdit()->setMaxLength(32);
+    m_comboSize->clear();
+    for (const char16_t* size : kSizes) m_comboSize->addItem(QString::fromUtf16(size));
+    m_comboSize->lineEdit()->setMaxLength(4);
+
+    const auto* app = dynamic_cast<CCorvaneApp*>(AfxGetApp());
+    m_dateFormats = app && !app->GetDateFormats().isEmpty() ? app->GetDateFormats() : BuildDateFormatList(QLocale::system());
+    m_comboDateFormat->clear();
+    static const char16_t* const kLabels[] = {u"年のみ（", u"年のみ（", u"年のみ（", u"月のみ（", u"日のみ（", u"曜日のみ（"};
+    for (int j = 0; j < m_dateFormats.size(); ++j) {
+        const QString today = GetDateFormatEra(QDate::currentDate(), m_dateFormats[j]);
+        if (j >= 6) m_comboDateFormat->addItem(today);
+        else m_comboDateFormat->addItem(QString::fromUtf16(kLabels[j]) + today + QChar(j == 0 ? u')' : u'）'));
+    }
+}
+
+int CPropTextPage::DateIndexOf(const QString& format) const
+{
+    static const char16_t* const kFixed[] = {u"yyyy", nullptr, u"yy", u"MM", u"dd", u"ddd"};
+    for (int j = 0; j < 6; ++j)
+        if (kFixed[j] && format == QString::fromUtf16(kFixed[j])) return j;
+    if (IsEraYearFormat(format)) return 1;
+    const QString today = GetDateFormatEra(QDate::currentDate(), format);
+    for (int j = 0; j < m_comboDateFormat->count(); ++j)
+        if (m_comboDateFormat->itemText(j) == today) return j;
+    return -1;
+}
+
+void CPropTextPage::LoadFromSelection(const DrawObjList& list)
+{
+    if (list.empty() || !AsText(list.front())) return;
+    for (CThreeStateBox* box : {m_boxAutoSize, m_boxBold, m_boxItalic, m_boxUnderline, m_boxErase, m_boxEvenSpacing, m_boxAutoDate})
+        box->SetStyle(CThreeStateBox::Style::Manual);
+    FillLists();
+
+    auto text = [](CDrawObj& o) -> CDrawRect& { return *AsText(&o); };
+    const bool single = list.size() == 1;
+    m_hAlign.value = Common(list, [](CDrawObj& o) { return o.m_nHorzAlign; }).value_or(-1);
+    m_vAlign.value = Common(list, [](CDrawObj& o) { return o.m_nVertAlign; }).value_or(-1);
+    m_column.value = Common(list, [](CDrawObj& o) { return o.m_nLinkColumn; }).value_or(-1);
+    const auto display = Common(list, [](CDrawObj& o) { return o.FormatNumberText(); });
+    const QString shownText = !display ? QString() : single ? *display : text(*list.front()).GetText();
+    m_lineSpacing.value = Common(list, [](CDrawObj& o) { return o.m_nLineSpacing; }).value_or(-1);
+    m_charSpacing.value = Common(list, [](CDrawObj& o) { return o.m_nCharSpacing; }).value_or(-1);
+    m_crColor = Common(list, [](CDrawObj& o) { return o.m_crText; }).value_or(kUndeterminedColor);
+    m_size.value = Common(list, [](CDrawObj& o) { return std::abs(o.m_logFont.lfHeight); }).value_or(-1);
+    m_autoSize.value = Flag(Common(list, [](CDrawObj& o) { return o.m_bAutoSize; }));
+    m_bold.value = Flag(Common(list, [](CDrawObj& o) { return o.m_logFont.lfWeight == 700; }));
+    m_italic.value = Flag(Common(list, [](CDrawObj& o) { return o.m_logFont.lfItalic != 0; }));
+    m_underline.value = Flag(Common(list, [](CDrawObj& o) { return o.m_logFont.lfUnderline != 0; }));
+    m_direction.value = Flag(Common(list, [](CDrawObj& o) { return o.m_bVertical; }));
+    m_evenSpacing.value = Flag(Common(list, [](CDrawObj& o) { return o.m_bEvenSpacing; }));
+    m_erase.value = Flag(Common(list, [](CDrawObj& o) { return o.m_bEraseBack; }));
+    m_autoDate.value = Flag(Common(list, [&](CDrawObj& o) { return text(o).m_bAutoDate; }));
+    const auto format = Common(list, [&](CDrawObj& o) { return text(o).m_strDateFormat; });
+    m_dateIndex.value = format ? DateIndexOf(*format) : -1;
+    // An automatic size keeps its lines unbroken, whatever the stored line count says.
+    const auto lines = Common(list, [](CDrawObj& o) { return o.m_bAutoSize || o.m_nMaxLines != 0; });
+    m_noLineBreak.value = lines ? int(*lines) : 2;
+    const auto notPrinted = Common(list, [&](CDrawObj& o) { return !text(o).m_bPrint; });
+    m_notPrinted.value = notPrinted ? int(*notPrinted) : 2;
+    const auto transparency = Common(list, [&](CDrawObj& o) { return int(text(o).m_nDisplayTransparency); });
+    const auto face = Common(list, [](CDrawObj& o) { return UprightFace(o.m_logFont).toLower(); });
+
+    m_boxNoLineBreak->SetStyle(lines ? CThreeStateBox::Style::AutomaticTwoState : CThreeStateBox::Style::Automatic);
+    m_boxNotPrinted->SetStyle(notPrinted ? CThreeStateBox::Style::AutomaticTwoState : CThreeStateBox::Style::Automatic);
+    m_editText->setPlainText(QString(shownText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_strPreviousText = m_editText->toPlainText();
+    m_comboFace->setEditText(face ? UprightFace(list.front()->m_logFont) : QString());
+    m_editTransparency->setText(transparency ? QString::number(*transparency) : QString());
+    m_scrollTransparency->setValue(transparency.value_or(50));
+    ShowValues();
+
+    for (Value* value : {&m_hAlign, &m_vAlign, &m_column, &m_lineSpacing, &m_charSpacing, &m_size, &m_autoSize, &m_bold,
+                         &m_italic, &m_underline, &m_direction, &m_evenSpacing, &m_erase, &m_autoDate, &m_dateIndex,
+                         &m_noLineBreak, &m_notPrinted})
+        value->changed = false;
+    m_bTextChanged = m_bFaceChanged = m_bColorChanged = m_bTransparencyChanged = false;
+    UpdateControlStates();
+}
+
+void CPropTextPage::ShowValues()
+{
+    m_comboHAlign->setCurrentIndex(m_hAlign.value);
+    m_comboVAlign->setCurrentIndex(m_vAlign.value);
+    m_comboColumn->setCurrentIndex(m_column.value < m_comboColumn->count() ? m_column.value : -1);
+    m_comboDateFormat->setCurrentIndex(m_dateIndex.value < m_comboDateFormat->count() ? m_dateIndex.value : -1);
+    m_editLineSpacing->setText(m_lineSpacing.value < 0 ? QString() : QString::number(m_lineSpacing.value));
+    m_editCharSpacing->setText(m_charSpacing.value < 0 ? QString() : QString::number(m_charSpacing.value));
+    m_comboSize->setEditText(m_size.value < 0 ? QString() : QString::number(m_size.value));
+    m_buttonColor->SetColor(m_crColor);
+    m_boxAutoSize->SetCheck(m_autoSize.value);
+    m_boxBold->SetCheck(m_bold.value);
+    m_boxItalic->SetCheck(m_italic.value);
+    m_boxUnderline->SetCheck(m_underline.value);
+    m_boxEvenSpacing->SetCheck(m_evenSpacing.value);
+    m_boxErase->SetCheck(m_erase.value);
+    m_boxAutoDate->SetCheck(m_autoDate.value);
+    m_boxNoLineBreak->SetCheck(m_noLineBreak.value);
+    m_boxNotPrinted->SetCheck(m_notPrinted.value);
+    // Neither radio button is checked while the directions differ.
+    m_radioHorizontal->setAutoExclusive(false);
+    m_radioVertical->setAutoExclusive(false);
+    m_radioHorizontal->setChecked(m_direction.value == 0);
+    m_radioVertical->setChecked(m_direction.value == 1);
+    m_radioHorizontal->setAutoExclusive(true);
+    m_radioVertical->setAutoExclusive(true);
+}
+
+void CPropTextPage::UpdateControlStates()
+{
+    const int noBreak = m_boxNoLineBreak->GetCheck();
+    const int autoSize = m_autoSize.value;
+    const int even = m_evenSpacing.value;
+    const bool multiLine = m_editText->toPlainText().contains(u'\n');
+    m_comboColumn->setEnabled(m_autoDate.value == 0);
+    m_boxAutoSize->setEnabled(noBreak != 0);
+    m_boxNoLineBreak->setEnabled(autoSize != 1);
+    m_boxEvenSpacing->setEnabled(noBreak != 0 && autoSize == 0);
+    m_comboSize->setEnabled(autoSize == 0);
+    m_editLineSpacing->setEnabled(noBreak == 0 || (autoSize == 0 && multiLine));
+    m_editCharSpacing->setEnabled(noBreak == 0 || even == 0);
+    m_comboHAlign->setEnabled(!(m_direction.value == 0 && even == 1));
+    m_comboVAlign->setEnabled(!(m_direction.value == 1 && even == 1));
+    m_editText->setEnabled(m_autoDate.value == 0);
+    m_comboDateFormat->setEnabled(m_autoDate.value == 1);
+}
+
+void CPropTextPage::Changed(Value& value, int newValue)
+{
+    value = {newValue, true};
+    Apply();
+}
+
+void CPropTextPage::ToggleBox(Value& value, CThreeStateBox& box)
+{
+    value.value = value.value == 1 ? 0 : 1;
+    box.SetCheck(value.value);
+    value.changed = true;
+    Apply();
+}
+
+void CPropTextPage::Apply()
+{
+    UpdateControlStates();
+    ApplyToSelection(List());
+}
+
+void CPropTextPage::OnTextChange()
+{
+    if (m_bRestoringText) return;
+    const QString text = m_editText->toPlainText();
+    // The limit counts the stored form, whose line breaks are CR LF.
+    if (text.size() + text.count(u'\n') > kMaxTextUnits) {
+        AfxMessageBox(QStringLiteral("文字数は2000を超過することができません。"));
+        m_bRestoringText = true;
+        m_editText->setPlainText(m_strPreviousText);
+        m_bRestoringText = false;
+        return;
+    }
+    m_strPreviousText = text;
+    m_bTextChanged = true;
+    if (m_bLoaded && m_pLastEdited) *m_pLastEdited = 1;
+    Apply();
+}
+
+void CPropTextPage::OnSelectColumn()
+{
+    m_column = {m_comboColumn->currentIndex(), true};
+    const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr;
+    if (m_column.value > 0 && table) m_editText->setPlainText(table->GetCurrentRecordCell(m_column.value - 1));
+    Apply();
+}
+
+void CPropTextPage::OnAutoSize()
+{
+    if (m_autoSize.value == 1) {
+        m_autoSize.value = 0;
+    } else {
+        m_autoSize.value = 1;
+        // Sizing to fit spreads nothing evenly.
+        m_evenSpacing = {0, true};
+        m_boxEvenSpacing->SetCheck(0);
+    }
+    m_boxAutoSize->SetCheck(m_autoSize.value);
+    m_autoSize.changed = true;
+    Apply();
+}
+
+void CPropTextPage::OnAutoDate()
+{
+    m_autoDate.value = m_autoDate.value == 1 ? 0 : 1;
+    m_boxAutoDate->SetCheck(m_autoDate.value);
+    m_autoDate.changed = true;
+    if (m_autoDate.value == 1) {
+        m_comboColumn->setCurrentIndex(0);
+        m_column = {0, true};
+    }
+    Apply();
+}
+
+void CPropTextPage::OnSpacingChanged(CUIntEdit& edit, Value& value)
+{
+    const QString text = edit.text();
+    if (!IsNumeric(text)) return;
+    const int number = CLocaleAtoi(text);
+    if (text.size() <= 3 && number >= 0 && number <= kMaxSpacing) {
+        Changed(value, number);
+        return;
+    }
+    // Out of range: the previous number comes back, which runs this handler once more.
+    edit.setText(value.value < 0 ? QString() : QString::number(value.value));
+}
+
+void CPropTextPage::OnColorButton()
+{
+    CColorMenu menu(this);
+    const unsigned id = menu.Choose(m_buttonColor->mapToGlobal(m_buttonColor->rect().bottomLeft()));
+    if (id == ColorMenuId::Custom) {
+        COLORREF color = m_crColor;
+        if (ChooseColorModal(color, this)) SetCustomColor(color);
+    } else if (id != 0) {
+        OnColorMenuSelect(id);
+    }
+}
+
+void CPropTextPage::OnColorMenuSelect(unsigned id)
+{
+    SetCustomColor(CColorMenu::GetColor(id));
+}
+
+void CPropTextPage::SetCustomColor(COLORREF color)
+{
+    m_crColor = color;
+    m_buttonColor->SetColor(color);
+    m_bColorChanged = true;
+    Apply();
+}
+
+void CPropTextPage::TakeTransparency(int percent)
+{
+    const int bounded = std::clamp(percent, 0, 100);
+    m_scrollTransparency->setValue(bounded);
+    m_editTransparency->setText(QString::number(bounded));
+    m_bTransparencyChanged = true;
+    Apply();
+}
+
+bool CPropTextPage::OnSetActive()
+{
+    // The expression edited on the calculation page replaces the text and the link.
+    if (m_pLastEdited && *m_pLastEdited == 2) {
+        if (m_column.value > 0) {
+            m_column = {0, true};
+            m_comboColumn->setCurrentIndex(0);
+        }
+        if (!m_editText->toPlainText().isEmpty()) {
+            m_bRestoringText = true;
+            m_editText->clear();
+            m_bRestoringText = false;
+            m_strPreviousText.clear();
+            m_bTextChanged = true;
+        }
+    }
+    return true;
+}
+
+void CPropTextPage::ApplyToSelection(const DrawObjList& list)
+{
+    if (!m_bLoaded || list.empty()) return;
+    const bool expressionLast = m_pLastEdited && *m_pLastEdited == 2;
+    const QString faceText = m_comboFace->currentText();
+    const int faceIndex = m_bFaceChanged ? m_comboFace->findText(faceText, Qt::MatchExactly) : -1;
+    for (CDrawObj* object : list) {
+        CDrawRect* text = AsText(object);
+        if (!text) continue;
+        object->Invalidate();
+        if (m_hAlign.changed) object->m_nHorzAlign = m_hAlign.value;
+        if (m_vAlign.changed) object->m_nVertAlign = m_vAlign.value;
+        if (expressionLast) object->SetLinkColumn(0);
+        else if (m_column.changed) object->SetLinkColumn(m_column.value);
+        if (!expressionLast && m_bTextChanged) {
+            object->m_strExpression.clear();
+            object->m_arrRefs.clear();
+            object->SetText(m_editText->toPlainText().replace(u'\n', QStringLiteral("\r\n")), true);
+        }
+        if (m_bColorChanged) object->m_crText = m_crColor;
+        if (m_direction.changed) {
+            object->m_bVertical = m_direction.value == 1;
+            const QString face = FaceName(object->m_logFont);
+            if (object->m_bVertical && !face.startsWith(u'@')) SetFaceName(object->m_logFont, u'@' + face);
+            if (!object->m_bVertical && face.startsWith(u'@')) SetFaceName(object->m_logFont, face.mid(1));
+        }
+        if (m_evenSpacing.changed) object->m_bEvenSpacing = m_evenSpacing.value == 1;
+        if (m_lineSpacing.changed) object->m_nLineSpacing = m_lineSpacing.value;
+        if (m_charSpacing.changed) object->m_nCharSpacing = m_charSpacing.value;
+        if (m_autoSize.changed) object->m_bAutoSize = m_autoSize.value == 1;
+        if (m_erase.changed) object->m_bEraseBack = m_erase.value == 1;
+        if (m_autoDate.changed) text->m_bAutoDate = m_autoDate.value == 1;
+        if (m_dateIndex.changed && m_dateIndex.value >= 0 && m_dateIndex.value < m_dateFormats.size())
+            text->m_strDateFormat = m_dateFormats[m_dateIndex.value];
+        // Unbroken lines are written only while the page shows one value for all objects, and
+        // an automatic size keeps them unbroken.
+        if (m_boxNoLineBreak->GetCheck() != 2 && (m_noLineBreak.changed || m_autoSize.changed))
+            object->m_nMaxLines = m_boxNoLineBreak->GetCheck() != 0 || object->m_bAutoSize ? 999 : 0;
+        if (m_size.changed) object->m_logFont.lfHeight = m_size.value;
+        if (faceIndex >= 0) {
+            const QString face = FaceNameWithinLimit(m_comboFace->itemText(faceIndex));
+            SetFaceName(object->m_logFont, object->m_bVertical ? u'@' + face : face);
+        }
+        if (m_bold.changed) object->m_logFont.lfWeight = m_bold.value == 1 ? 700 : 400;
+        if (m_italic.changed) object->m_logFont.lfItalic = m_italic.value == 1;
+        if (m_underline.changed) object->m_logFont.lfUnderline = m_underline.value == 1;
+        if (m_bTransparencyChanged && !m_editTransparency->text().isEmpty())
+            text->m_nDisplayTransparency = static_cast<std::int16_t>(std::clamp(CLocaleAtoi(m_editTransparency->text()), 0, 100));
+        if (m_notPrinted.changed && m_boxNotPrinted->GetCheck() != 2) text->m_bPrint = m_boxNotPrinted->GetCheck() == 0;
+        object->LayoutText();
+        object->Invalidate();
+    }
+    for (Value* value : {&m_hAlign, &m_vAlign, &m_column, &m_lineSpacing, &m_charSpacing, &m_size, &m_autoSize, &m_bold,
+                         &m_italic, &m_underline, &m_direction, &m_evenSpacing, &m_erase, &m_autoDate, &m_dateIndex,
+                         &m_noLineBreak, &m_notPrinted})
+        value->changed = false;
+    m_bTextChanged = m_bFaceChanged = m_bColorChanged = m_bTransparencyChanged = false;
+    SetModified();
+    if (m_pDocument) {
+        m_pDocument->SetModifiedFlag();
+        if (CCorvaneView* view = m_pDocument->GetFormView()) view->Invalidate();
+    }
+}

@@ -1,0 +1,87 @@
+#include "table/table.h"
+
+#include "platform/cp932.h"
+#include "platform/message_box.h"
+#include "table/csv_reader.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// A field in quotes when it holds a comma, a quote or a line break, quotes doubled; a CR LF in a
+// cell is written as LF, which a reader takes back as CR LF.
+void AppendCsvField(QByteArray& line, const QString& text)
+{
+    QString field = text;
+    field.remove(u'\r');
+    const bool quote = field.contains(u',') || field.contains(u'"') || field.contains(u'\n') || text.contains(u'\r');
+    if (!quote) {
+        line += ToCp932(field);
+        return;
+    }
+    field.replace(u'"', QStringLiteral("\"\""));
+    line += '"';
+    line += ToCp932(field);
+    line += '"';
+}
+
+} // namespace
+
+bool CTable::AskBeforeSavingWithoutSettings()
+{
+    return AfxMessageBox(62035, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool CTable::WriteCsvFile(const QString& path)
+{
+    if (!AskBeforeSavingWithoutSettings()) return true;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QByteArray line;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        line.resize(0);
+        for (int column = 0; column < GetColCount(); ++column) {
+            if (column > 0) line += ',';
+            AppendCsvField(line, GetCellText(row, column));
+        }
+        line += "\r\n";
+        if (file.write(line) != line.size()) return false;
+    }
+    return file.commit();
+}
+
+bool CTable::ReadCsvFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    ShowProgress(5);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.isEmpty()) {
+        AfxMessageBox(QStringLiteral("表データがありませんでした。"));
+        return false;
+    }
+    file.close();
+    ShowProgress(10);
+
+    CSheetModel sheet;
+    sheet.SetMaxRows(maxRows);
+    sheet.SetMaxCols(maxColumns + 1);
+    const CsvReadResult read = ReadCsvRecords(bytes, maxRows, maxColumns, u"1", &sheet);
+    ShowProgress(50);
+    if (read.rows == 0) {
+        AfxMessageBox(QStringLiteral("ｶﾝﾏ区切り形式の表データがありませんでした。"));
+        return false;
+    }
+    if (read.moreColumns) AfxMessageBox(61692);
+    if (read.moreRows) AfxMessageBox(61691);
+    sheet.SetMaxRows(read.rows);
+    sheet.SetMaxCols(read.columns + 1);
+    ShowProgress(60);
+
+    TakeSheet(std::move(sheet));
+    FormatWholeSheet();
+    m_bHeaderRowMode = false;
+    m_nCurrentRow = 0;
+    return true;
+}

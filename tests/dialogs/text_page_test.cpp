@@ -1,0 +1,148 @@
+#include "dialogs/color_menu.h"
+#include "dialogs/draw_obj_prop_sheets.h"
+#include "dialogs/filter_edits.h"
+#include "dialogs/object_properties.h"
+#include "platform/standard_ids.h"
+#include "platform/three_state_box.h"
+#include "table/table.h"
+#include "tests/dialogs/sheet_fixture.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+class TextPageTest : public SheetTest {
+protected:
+    void Undo() { doc.OnCmdMsg(ID_EDIT_UNDO, CmdAction::Execute, nullptr); }
+};
+
+TEST_F(TextPageTest, OnlyTheChangedAttributeIsWrittenIntoEachObject)
+{
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    CDrawRect* b = AddText(CRect(0, 100, 200, 160), QStringLiteral("b"));
+    CDrawRect* c = AddText(CRect(0, 200, 200, 260), QStringLiteral("c"));
+    for (CDrawRect* o : {a, b, c}) {
+        o->m_bAutoSize = false;
+        o->m_nMaxLines = 0;
+    }
+    a->m_logFont.lfWeight = 700;
+    b->m_bVertical = true;
+    c->m_nMaxLines = 999;
+    const QByteArray before[] = {Record(*a), Record(*b), Record(*c)};
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("文字オブジェクト属性設定"));
+        CPropTextPage& page = sheet.m_textPage;
+        EXPECT_EQ(page.m_boxBold->GetCheck(), 2);
+        EXPECT_FALSE(page.m_radioHorizontal->isChecked() || page.m_radioVertical->isChecked());
+        EXPECT_EQ(page.m_boxNoLineBreak->GetCheck(), 2);
+        EXPECT_TRUE(page.m_editText->toPlainText().isEmpty());
+        sheet.OnColorMenuSelect(32886);
+        return true;
+    });
+    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    auto red = [](CDrawRect& o) { o.m_crText = RGB(255, 0, 0); };
+    EXPECT_EQ(Record(*a), Expected(before[0], red));
+    EXPECT_EQ(Record(*b), Expected(before[1], red));
+    EXPECT_EQ(Record(*c), Expected(before[2], red));
+
+    Undo();
+    EXPECT_EQ(Record(*a), before[0]);
+    EXPECT_EQ(Record(*c), before[2]);
+}
+
+TEST_F(TextPageTest, CancelPutsTheLiveEditsAndTheLinkedCellBack)
+{
+    auto table = std::make_unique<CTable>();
+    table->NewTable(1, 3);
+    table->SetCellText(0, 1, QStringLiteral("cell B"));
+    doc.SetTable(std::move(table));
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    const QByteArray before = Record(*a);
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        EXPECT_EQ(page.m_comboColumn->count(), 4);
+        EXPECT_EQ(page.m_comboColumn->itemText(2), QStringLiteral("B"));
+        Choose(*page.m_comboColumn, 2);
+        EXPECT_EQ(a->m_nLinkColumn, 2);
+        EXPECT_EQ(a->m_strText, QStringLiteral("cell B"));
+        page.m_editText->setPlainText(QStringLiteral("typed"));
+        EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("typed")); // written back live
+        page.m_boxBold->click();
+        EXPECT_EQ(a->m_logFont.lfWeight, 700);
+        return false;
+    });
+    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDCANCEL);
+    EXPECT_EQ(Record(*a), before);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("cell B"));
+    EXPECT_TRUE(doc.GetUndoGroups().empty());
+}
+
+TEST_F(TextPageTest, TextIsLimitedTo2000Utf16Units)
+{
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    const QString taken = QString(1998, u'あ') + QStringLiteral("𠮷");
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        QPlainTextEdit& edit = *sheet.m_textPage.m_editText;
+        edit.setPlainText(taken);
+        edit.setPlainText(QString(1999, u'あ') + QStringLiteral("𠮷"));
+        EXPECT_EQ(edit.toPlainText(), taken);
+        return true;
+    });
+    modal.AnswerMessageBox(IDOK);
+    EditObjectProperties(doc, Selection(), nullptr);
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_EQ(modal.MessageBoxes()[0].text, QStringLiteral("文字数は2000を超過することができません。"));
+    EXPECT_EQ(a->m_strText, taken);
+}
+
+TEST_F(TextPageTest, SpacingOutOfRangeReturnsToThePreviousNumber)
+{
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    a->m_nCharSpacing = 4;
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CUIntEdit& edit = *sheet.m_textPage.m_editCharSpacing;
+        edit.setText(QStringLiteral("12"));
+        edit.setText(QStringLiteral("1000"));
+        EXPECT_EQ(edit.text(), QStringLiteral("12"));
+        return true;
+    });
+    EditObjectProperties(doc, Selection(), nullptr);
+    EXPECT_EQ(a->m_nCharSpacing, 12);
+}
+
+TEST_F(TextPageTest, AnyEraYearFormatSelectsTheEraItem)
+{
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    for (const char16_t* format : {u"平成%d", u"令和%d"}) {
+        a->m_strDateFormat = QString::fromUtf16(format);
+        Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+            EXPECT_EQ(sheet.m_textPage.m_comboDateFormat->currentIndex(), 1);
+            return false;
+        });
+        EditObjectProperties(doc, Selection(), nullptr);
+    }
+}
+
+TEST_F(TextPageTest, AutomaticSizeTurnsEvenSpacingOffAndKeepsLinesUnbroken)
+{
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    a->m_bAutoSize = false;
+    a->m_nMaxLines = 999;
+    a->m_bEvenSpacing = true;
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        page.m_boxAutoSize->click();
+        EXPECT_FALSE(page.m_comboSize->isEnabled());
+        EXPECT_FALSE(page.m_boxEvenSpacing->isEnabled());
+        EXPECT_FALSE(page.m_boxNoLineBreak->isEnabled());
+        return true;
+    });
+    EditObjectProperties(doc, Selection(), nullptr);
+    EXPECT_TRUE(a->m_bAutoSize);
+    EXPECT_FALSE(a->m_bEvenSpacing);
+    EXPECT_EQ(a->m_nMaxLines, 999);
+}
+
+} // namespace
