@@ -4,6 +4,7 @@
 #include "platform/round_half_away.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPaintDevice>
 #include <QRawFont>
 
@@ -135,24 +136,36 @@ DeviceFont::DeviceFont(const LOGFONT& logFont, int heightInPixels, const QPaintD
     m_maxCharWidth = RoundHalfAway(m_metrics.maxWidth());
 }
 
+DeviceFont::Character& DeviceFont::CharacterOf(char32_t codePoint) const
+{
+    // Beyond Unicode, text holds the replacement character.
+    const char32_t valid = codePoint > 0x10FFFF ? 0xFFFD : codePoint;
+    const std::size_t page = valid >> 8;
+    if (page >= m_characters.size()) m_characters.resize(page + 1);
+    if (!m_characters[page]) m_characters[page] = std::make_unique<CharacterPage>();
+    return (*m_characters[page])[valid & 0xFF];
+}
+
 int DeviceFont::Advance(char32_t codePoint) const
 {
-    auto found = m_advances.constFind(codePoint);
-    if (found != m_advances.constEnd()) return *found;
-    const int advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
-    m_advances.insert(codePoint, advance);
-    return advance;
+    Character& character = CharacterOf(codePoint);
+    if (!character.hasAdvance) {
+        character.advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
+        character.hasAdvance = true;
+    }
+    return character.advance;
 }
 
 QRectF DeviceFont::InkBounds(char32_t codePoint) const
 {
-    auto found = m_inkBounds.constFind(codePoint);
-    if (found != m_inkBounds.constEnd()) return *found;
-    // The glyph's own ink, and a pixel around it for the antialiased edge.
-    const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
-    const QRectF bounds = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
-    m_inkBounds.insert(codePoint, bounds);
-    return bounds;
+    Character& character = CharacterOf(codePoint);
+    if (!character.hasInk) {
+        // The glyph's own ink, and a pixel around it for the antialiased edge.
+        const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
+        character.ink = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
+        character.hasInk = true;
+    }
+    return character.ink;
 }
 
 const QRawFont& DeviceFont::RawFont() const
@@ -163,19 +176,17 @@ const QRawFont& DeviceFont::RawFont() const
 
 quint32 DeviceFont::Glyph(char32_t codePoint) const
 {
-    auto found = m_glyphs.constFind(codePoint);
-    if (found != m_glyphs.constEnd()) return *found;
-    quint32 glyph = 0;
+    Character& character = CharacterOf(codePoint);
+    if (character.hasGlyph) return character.glyph;
+    character.hasGlyph = true;
     const QRawFont& raw = RawFont();
-    if (raw.isValid() && raw.supportsCharacter(codePoint)) {
-        const QString text = QString::fromUcs4(&codePoint, 1);
-        quint32 glyphs[2] = {0, 0};
-        int count = 2;
-        if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), glyphs, &count) && count == 1)
-            glyph = glyphs[0];
-    }
-    m_glyphs.insert(codePoint, glyph);
-    return glyph;
+    if (!raw.isValid() || !raw.supportsCharacter(codePoint)) return 0;
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    quint32 glyphs[2] = {0, 0};
+    int count = 2;
+    if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), glyphs, &count) && count == 1)
+        character.glyph = glyphs[0];
+    return character.glyph;
 }
 
 std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device)

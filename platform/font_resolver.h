@@ -9,14 +9,15 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 
@@ -56,10 +57,21 @@ private:
     int m_averageCharWidth = 0;
     int m_maxCharWidth = 0;
     bool m_vertical = false;
-    mutable QHash<char32_t, int> m_advances;
-    mutable QHash<char32_t, QRectF> m_inkBounds;
+    // What is known of a code point, found the first time it is asked for. Drawing asks for it
+    // several times for every character, so the table is indexed rather than hashed.
+    struct Character {
+        int advance = 0;
+        quint32 glyph = 0;
+        QRectF ink;
+        bool hasAdvance = false;
+        bool hasGlyph = false;
+        bool hasInk = false;
+    };
+    using CharacterPage = std::array<Character, 256>;
+    Character& CharacterOf(char32_t codePoint) const;
+
+    mutable std::vector<std::unique_ptr<CharacterPage>> m_characters;
     mutable std::optional<QRawFont> m_raw;
-    mutable QHash<char32_t, quint32> m_glyphs;
 };
 
 // The font for a LOGFONT whose heights are scaled by verticalScale (device pixels per logical
