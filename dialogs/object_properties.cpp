@@ -15,6 +15,20 @@ constexpr unsigned IDS_GENERAL_SHEET = 62024;
 constexpr unsigned IDS_RECOGNITION_SHEET = 62029;
 constexpr unsigned IDS_BULK_TEXT_SHEET = 62034;
 constexpr unsigned IDS_SHAPE_SHEET = 62027;
+
+// A sheet whose every write is recorded as one undo group, OK or Cancel: what Apply or "全般"
+// wrote stays after Cancel.
+template <class Sheet>
+int RunRecordedSheet(CCorvaneDoc& document, const DrawObjList& list, QWidget* parent)
+{
+    SheetUndoRecord record(document, list);
+    Sheet sheet(&document, parent);
+    sheet.SetSelection(list);
+    const int result = sheet.DoModal();
+    record.Commit();
+    return result;
+}
+
 } // namespace
 
 unsigned GeneralSheetTitle(const DrawObjList& list)
@@ -39,15 +53,8 @@ int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget
         else record.Restore();
         return result;
     }
-    if (oneKind && kind == DrawObjKind::Barcode) {
-        SheetUndoRecord record(document, list);
-        CDrawBarcodePropSheet sheet(&document, parent);
-        sheet.SetSelection(list);
-        const int result = sheet.DoModal();
-        // What Apply wrote stays after Cancel, so it is recorded either way.
-        record.Commit();
-        return result;
-    }
+    if (oneKind && kind == DrawObjKind::Barcode) return RunRecordedSheet<CDrawBarcodePropSheet>(document, list, parent);
+    if (oneKind && kind == DrawObjKind::Image) return RunRecordedSheet<CDrawImagePropSheet>(document, list, parent);
     if (oneKind && kind == DrawObjKind::Shape) {
         SheetUndoRecord record(document, list);
         std::vector<CBDrawRect*> shapes;

@@ -13,6 +13,7 @@
 #include "objects/face_name.h"
 #include "platform/color_choice.h"
 #include "platform/message_box.h"
+#include "platform/spin_button.h"
 #include "platform/three_state_box.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
@@ -36,11 +37,6 @@ const char16_t* const kSizes[] = {u"8", u"9", u"10", u"11", u"12", u"14", u"16",
 CDrawRect* AsText(CDrawObj* object)
 {
     return dynamic_cast<CDrawRect*>(object);
-}
-
-int Flag(std::optional<bool> value)
-{
-    return value ? int(*value) : -1;
 }
 
 QString UprightFace(const LOGFONT& font)
@@ -97,9 +93,13 @@ void CPropTextPage::BuildControls()
     m_editLineSpacing = new CUIntEdit;
     m_editCharSpacing = new CUIntEdit;
     grid->addWidget(new QLabel(QStringLiteral("行間隔")), 3, 0);
-    grid->addWidget(m_editLineSpacing, 3, 1);
+    m_spinLineSpacing = CSpinButton::ForEdit(*m_editLineSpacing, 0, kMaxSpacing,
+                                             [this] { OnSpacingChanged(*m_editLineSpacing, m_lineSpacing); });
+    grid->addWidget(CSpinButton::Pair(*m_editLineSpacing, *m_spinLineSpacing), 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("文字間隔")), 3, 2);
-    grid->addWidget(m_editCharSpacing, 3, 3);
+    m_spinCharSpacing = CSpinButton::ForEdit(*m_editCharSpacing, 0, kMaxSpacing,
+                                             [this] { OnSpacingChanged(*m_editCharSpacing, m_charSpacing); });
+    grid->addWidget(CSpinButton::Pair(*m_editCharSpacing, *m_spinCharSpacing), 3, 3);
     m_comboFace = new QComboBox;
     m_comboFace->setEditable(true);
     m_comboSize = new QComboBox;
@@ -134,7 +134,14 @@ void CPropTextPage::BuildControls()
     m_scrollTransparency->setRange(0, 100);
     m_scrollTransparency->setPageStep(10);
     grid->addWidget(new QLabel(QStringLiteral("表示の透明度")), 10, 0);
-    grid->addWidget(m_editTransparency, 10, 1);
+    m_spinTransparency = new CSpinButton(*m_editTransparency);
+    m_spinTransparency->SetRange(0, 100);
+    // The step itself is taken, so the scroll bar and the objects show what the edit will show.
+    m_spinTransparency->SetDeltaPosHandler([this](int pos, int delta) {
+        TakeTransparency(pos + delta);
+        return true;
+    });
+    grid->addWidget(CSpinButton::Pair(*m_editTransparency, *m_spinTransparency), 10, 1);
     grid->addWidget(m_scrollTransparency, 10, 2, 1, 2);
     m_boxAutoDate = new CThreeStateBox(QStringLiteral("自動日付入力"));
     m_comboDateFormat = new QComboBox;

@@ -10,6 +10,7 @@
 class CCorvaneDoc;
 class CColorButton;
 class CThreeStateBox;
+class CSpinButton;
 class CUIntEdit;
 class QComboBox;
 class QPlainTextEdit;
@@ -54,6 +55,9 @@ public:
     CThreeStateBox* m_boxNoLineBreak = nullptr;
     CThreeStateBox* m_boxNotPrinted = nullptr;
     CUIntEdit* m_editTransparency = nullptr;
+    CSpinButton* m_spinLineSpacing = nullptr;
+    CSpinButton* m_spinCharSpacing = nullptr;
+    CSpinButton* m_spinTransparency = nullptr;
     QScrollBar* m_scrollTransparency = nullptr;
     CThreeStateBox* m_boxAutoDate = nullptr;
     QComboBox* m_comboDateFormat = nullptr;
