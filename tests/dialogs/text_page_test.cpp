@@ -79,6 +79,29 @@ TEST_F(TextPageTest, CancelPutsTheLiveEditsAndTheLinkedCellBack)
     EXPECT_TRUE(doc.GetUndoGroups().empty());
 }
 
+TEST_F(TextPageTest, UndoAfterOkPutsTheLinkedCellBackWithTheText)
+{
+    auto table = std::make_unique<CTable>();
+    table->NewTable(1, 3);
+    table->SetCellText(0, 1, QStringLiteral("cell B"));
+    doc.SetTable(std::move(table));
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    const QByteArray before = Record(*a);
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        Choose(*sheet.m_textPage.m_comboColumn, 2);
+        sheet.m_textPage.m_editText->setPlainText(QStringLiteral("typed"));
+        return true;
+    });
+    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("typed"));
+    doc.OnCmdMsg(ID_EDIT_UNDO, CmdAction::Execute, nullptr);
+    EXPECT_EQ(Record(*a), before);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("cell B"));
+    doc.OnCmdMsg(ID_EDIT_REDO, CmdAction::Execute, nullptr);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("typed"));
+    EXPECT_EQ(a->m_strText, QStringLiteral("typed"));
+}
+
 TEST_F(TextPageTest, TextIsLimitedTo2000Utf16Units)
 {
     CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
