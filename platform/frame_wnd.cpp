@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -100,6 +101,18 @@ void CFrameWnd::LoadMenuBar(std::span<const res::MenuEntry> entries)
             open.pop_back();
             break;
         }
+    }
+}
+
+void CFrameWnd::LoadAccelerators(std::span<const res::Accelerator> table)
+{
+    for (const res::Accelerator& entry : table) {
+        QAction& action = CommandAction(entry.id);
+        QList<QKeySequence> keys = action.shortcuts();
+        keys.append(QKeySequence(entry.keys));
+        action.setShortcuts(keys);
+        action.setShortcutContext(Qt::WindowShortcut);
+        addAction(&action);
     }
 }
 

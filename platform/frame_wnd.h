@@ -6,6 +6,7 @@
 // whenever the event loop falls idle, and keeps the title as document title " - " frame title.
 
 #include "platform/cmd_target.h"
+#include "res/accelerators.h"
 #include "res/menu.h"
 
 #include <QMainWindow>
@@ -43,6 +44,8 @@ public:
     QAction& CommandAction(unsigned id);
 
     void LoadMenuBar(std::span<const res::MenuEntry> entries);
+    // Gives each command its keys; a command may have several.
+    void LoadAccelerators(std::span<const res::Accelerator> table);
 
     // Files dropped on the window then open as the application's File Open would open them.
     void DragAcceptFiles(bool accept = true);

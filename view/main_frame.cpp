@@ -4,6 +4,7 @@
 #include "platform/profile.h"
 #include "platform/standard_ids.h"
 #include "platform/status_bar.h"
+#include "res/accelerators.h"
 #include "res/command_ids.h"
 #include "table/table_view.h"
 #include "view/corvane_view.h"
@@ -36,6 +37,7 @@ int DesktopWidth()
 CMainFrame::CMainFrame(CCorvaneDoc& document) : m_bStatusBarShown(GetProfileInt(kEnviron, kViewStatusBar, 1) != 0)
 {
     LoadMenuBar(res::MainMenu());
+    LoadAccelerators(res::MainAccelerators());
     CreateStatusBar();
     CreateClient(document);
 }
