@@ -13,6 +13,7 @@
 #include "platform/html_help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/qt_translations.h"
 #include "platform/recent_file_list.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
@@ -59,6 +60,7 @@ bool CCorvaneApp::InitInstance()
 {
     // Text editing, OLE and the control container are Qt's own or not needed: nothing to load.
     SetRegistryKey(QStringLiteral("BRISVANE"));
+    LoadQtTranslations();
     LoadStdProfileSettings(kRecentFileCount, kRecentFileDisplayLength);
     LoadDateFormats();
     CreateDataFolders();

@@ -6,16 +6,29 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QKeySequence>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QToolBar>
 #include <QUrl>
 
 #include <vector>
+
+namespace {
+
+// The key names of the menu texts, as a key sequence: "DEL" is the Delete key, "Enter" the Return
+// key of the main keyboard (the one Alt+Enter is pressed with).
+QKeySequence MenuShortcut(QString keys)
+{
+    keys.replace(QStringLiteral("DEL"), QStringLiteral("Del"));
+    keys.replace(QStringLiteral("Enter"), QStringLiteral("Return"));
+    return QKeySequence(keys, QKeySequence::PortableText);
+}
+
+} // namespace
 
 CFrameWnd::CFrameWnd()
 {
@@ -69,6 +82,7 @@ QAction& CFrameWnd::CommandAction(unsigned id)
     if (!action) {
         action = new QAction(this);
         action->setData(id);
+
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
     return *action;
@@ -84,7 +98,10 @@ void CFrameWnd::LoadMenuBar(std::span<const res::MenuEntry> entries)
         switch (entry.kind) {
         case res::MenuEntry::Popup: {
             QMenu* menu = open.empty() ? bar->addMenu(text) : open.back()->addMenu(text);
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuCommands(*menu); });
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+                OnInitMenu(*menu);
+                UpdateMenuCommands(*menu);
+            });
             open.push_back(menu);
             break;
         }
@@ -92,6 +109,12 @@ void CFrameWnd::LoadMenuBar(std::span<const res::MenuEntry> entries)
             QAction& action = CommandAction(entry.id);
             action.setText(text);
             open.back()->addAction(&action);
+            if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0) {
+                action.setShortcut(MenuShortcut(text.mid(tab + 1)));
+                // The frame's own: the key works wherever the focus is in the window, menu open or not.
+                action.setShortcutContext(Qt::WindowShortcut);
+                addAction(&action);
+            }
             break;
         }
         case res::MenuEntry::Separator:
@@ -101,18 +124,6 @@ void CFrameWnd::LoadMenuBar(std::span<const res::MenuEntry> entries)
             open.pop_back();
             break;
         }
-    }
-}
-
-void CFrameWnd::LoadAccelerators(std::span<const res::Accelerator> table)
-{
-    for (const res::Accelerator& entry : table) {
-        QAction& action = CommandAction(entry.id);
-        QList<QKeySequence> keys = action.shortcuts();
-        keys.append(QKeySequence(entry.keys));
-        action.setShortcuts(keys);
-        action.setShortcutContext(Qt::WindowShortcut);
-        addAction(&action);
     }
 }
 
@@ -138,6 +149,11 @@ void CFrameWnd::UpdateMenuCommands(QMenu& menu)
 
 void CFrameWnd::UpdateToolBarCommands()
 {
+    // A shortcut of a command that was disabled when it was last looked at would not fire.
+    for (const auto& [id, action] : m_actions) {
+        if (!action->shortcut().isEmpty())
+            UpdateAction(*action);
+    }
     for (QToolBar* bar : findChildren<QToolBar*>()) {
         if (!bar->isVisible())
             continue;

@@ -2,11 +2,10 @@
 
 // Base of the main window. It owns one action per command id (menu items and toolbar buttons of the
 // same command share it), routes commands active view -> its document -> frame -> application, runs
-// the update handlers before carrying a command out, when a menu opens and, for toolbar buttons,
-// whenever the event loop falls idle, and keeps the title as document title " - " frame title.
+// the update handlers before carrying a command out, when a menu opens and, for toolbar buttons
+// and shortcuts, whenever the event loop falls idle, and keeps the title as document title " - " frame title.
 
 #include "platform/cmd_target.h"
-#include "res/accelerators.h"
 #include "res/menu.h"
 
 #include <QMainWindow>
@@ -43,9 +42,9 @@ public:
     // The action of a command id, made on first use; triggering it carries the command out.
     QAction& CommandAction(unsigned id);
 
+    // Builds the menu bar; the key written after a tab in an item's text becomes the shortcut of
+    // the item's command, so it works whether or not the menu is open.
     void LoadMenuBar(std::span<const res::MenuEntry> entries);
-    // Gives each command its keys; a command may have several.
-    void LoadAccelerators(std::span<const res::Accelerator> table);
 
     // Files dropped on the window then open as the application's File Open would open them.
     void DragAcceptFiles(bool accept = true);
@@ -60,6 +59,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void UpdateMenuCommands(QMenu& menu);
+    // A menu of the menu bar is about to open, before its commands are updated.
+    virtual void OnInitMenu(QMenu& /*menu*/) {}
     void UpdateToolBarCommands();
 
 private:

@@ -123,6 +123,7 @@ constexpr int FW_BOLD = 700;
 constexpr std::uint8_t ANSI_CHARSET = 0;
 constexpr std::uint8_t DEFAULT_CHARSET = 1;
 constexpr std::uint8_t SHIFTJIS_CHARSET = 128;
+constexpr std::uint8_t HANGEUL_CHARSET = 129;
 
 // Packed bitmaps.
 constexpr std::uint32_t BI_RGB = 0;

@@ -49,3 +49,13 @@ void WriteProfileString(const QString& section, const QString& entry, const QStr
 {
     OpenProfile().setValue(Key(section, entry), value);
 }
+
+QByteArray GetProfileBinary(const QString& section, const QString& entry)
+{
+    return OpenProfile().value(Key(section, entry)).toByteArray();
+}
+
+void WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value)
+{
+    OpenProfile().setValue(Key(section, entry), value);
+}

@@ -13,3 +13,7 @@ int GetProfileInt(const QString& section, const QString& entry, int defaultValue
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue = QString());
 void WriteProfileInt(const QString& section, const QString& entry, int value);
 void WriteProfileString(const QString& section, const QString& entry, const QString& value);
+
+// Blocks of bytes, such as a saved window layout; empty when there is none.
+QByteArray GetProfileBinary(const QString& section, const QString& entry);
+void WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value);

@@ -83,7 +83,7 @@ constexpr MenuEntry kMainMenu[] = {
         Item(33037, u8"単位設定..."),
         Separator(),
         Item(33062, u8"ガイドの表示(&V)"),
-        Item(33064, u8"ガイドのロック&L)"),
+        Item(33064, u8"ガイドのロック(&L)"),
         Item(33065, u8"ガイドにスナップ(&N)"),
         Item(33063, u8"全てのガイドの消去(&A)"),
         Item(33061, u8"ガイドの作成(&C)..."),

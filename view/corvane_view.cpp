@@ -14,6 +14,7 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* pa
       m_nTextDblClickMode(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), 0))
 {
     setFocusPolicy(Qt::StrongFocus);
+    CreateScrollBars();
     setAcceptDrops(true);
     document.SetFormView(this);
 }
@@ -32,6 +33,8 @@ CCorvaneDoc* CCorvaneView::GetDocument() const
 void CCorvaneView::ScrollToPosition(CPoint position)
 {
     m_ptScroll = {std::max(position.x, 0), std::max(position.y, 0)};
+    UpdateScrollBars();
+    UpdateRulerRanges();
     update();
 }
 
@@ -81,13 +84,6 @@ bool CCorvaneView::IsSelected(const CObject* object, bool guide) const
 void CCorvaneView::SendCommand(unsigned id)
 {
     OnCmdMsg(id, CmdAction::Execute, nullptr);
-}
-
-void CCorvaneView::ScrollToObject(const CDrawObj* object)
-{
-    const CPoint center = object->GetNormalizedPosition().CenterPoint();
-    const CRect client = GetClientRect();
-    ScrollToPosition({Round(center.x * GetZoom()) - client.Width() / 2, Round(center.y * GetZoom()) - client.Height() / 2});
 }
 
 void CCorvaneView::InvalObj(CDrawObj* object)

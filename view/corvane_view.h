@@ -4,6 +4,7 @@
 #include "platform/view.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -16,6 +17,7 @@ class CDrawObj;
 class CGuideLine;
 class CMainFrame;
 class CObject;
+class QScrollBar;
 class CTextEditWnd;
 class CUndoHandler;
 class QMenu;
@@ -41,8 +43,42 @@ public:
     CPoint GetScrollPosition() const { return m_ptScroll; }
     void ScrollToPosition(CPoint position);
     CSize GetTotalSize() const { return m_sizeTotal; }
-    void SetScrollSizes(CSize total) { m_sizeTotal = total; }
+    void SetScrollSizes(CSize total);
     CRect GetClientRect() const { return CRect::FromQRect(rect()); }
+    // Beside the form, in its parent.
+    QScrollBar& GetHorzScrollBar() const { return *m_pHorzScrollBar; }
+    QScrollBar& GetVertScrollBar() const { return *m_pVertScrollBar; }
+
+    // The zoom that shows the whole picture; marks the document modified.
+    void ZoomFitPage();
+    // Fits again after the window or the picture changed shape; the document stays as it was.
+    void ZoomToFit();
+    void OnZoom100();
+    void OnUpdateZoom100(CCmdUI* ui);
+    void OnUpdateZoomFit(CCmdUI* ui);
+    // Takes the zoom fraction into use: scroll sizes, scroll position, repaint; marks the document
+    // modified, as the zoom is part of it.
+    void ApplyZoom();
+    // The scroll sizes from the picture's size at the zoom.
+    void UpdateScrollSizes();
+    void OnToggleRulers();
+    void OnUpdateToggleRulers(CCmdUI* ui);
+    // Both rulers shown or hidden, then rendered for the picture, the zoom and the unit.
+    void ShowRulers(bool show);
+    void UpdateRulers();
+    // The part of the zoomed picture the view shows, for the rulers.
+    void UpdateRulerRanges();
+    // What the view does of the main window's pane layouts: 0 form only, 1 table only, 2 both,
+    // 3 split by the keyboard.
+    void ApplyWindowLayout(int mode);
+
+    // A guide pulled out of a ruler (orientation as `CGuideLine`'s): created when the mouse,
+    // which stays with the ruler, first comes over the view, then dragged by the guide tool.
+    bool BeginGuideFromRuler(int orientation);
+    void ContinueGuideFromRuler(CPoint clientPoint);
+    void EndGuideFromRuler(CPoint clientPoint);
+    bool m_bGuidePending = false;
+    int m_nGuideOrientation = 0;
 
     // Between document units and client pixels, through the zoom and the scroll position.
     void DocToClient(CPoint& point) const;
@@ -74,6 +110,10 @@ public:
     bool HasSelfInvalidatingSelection() const;
     // Scrolls the object's centre to the middle of the client area.
     void ScrollToObject(const CDrawObj* object);
+
+    // The selection, text, bulk-text and guide tools; in-place editing ends first.
+    void OnToolCommand(unsigned id);
+    void OnUpdateToolCommand(CCmdUI* ui);
 
     // The in-place text editor, open over one text object at a time.
     bool IsEditingText() const;
@@ -159,14 +199,40 @@ public:
     // The grid's dots over the whole image, at least 4 screen pixels apart.
     void DrawGrid(CDC& dc);
 
+    // Printing. Set while the test page of the print-position adjustment is printed.
+    bool m_bAutoAdjustMode = false;
+    // Set while a PDF file is written: no print dialog, and the background always goes with it.
+    bool m_bPdfMode = false;
+    // The texts of the text objects, in list order, while a print job runs.
+    QStringList m_savedTexts;
+    void SaveObjectTexts();
+    // Linked texts show the page-th marked record; calculated texts and the table object follow.
+    void SetMergeRowTexts(int page);
+    // Every text object gets its saved text back, without touching the table.
+    void RestoreAfterPrinting();
+    // File > Print: the print dialog, the job, then the question whether the correction used is
+    // the confirmed one.
+    void DoFilePrint();
+    void DoFilePrintPreview();
+    // The job on the current printer without a dialog; true when it printed.
+    bool PrintWithoutPrompt();
+    // Writes the form to a PDF file the user picks, through the virtual PDF printer.
+    void OnSaveAsPdf();
+    // Saves what printing would put on the paper as a BMP or JPEG file.
+    void OnSavePrintImage();
+    bool RenderPrintPageToImage(const QString& path);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool CommitGridOnPress(const QMouseEvent& event, CPoint docPoint);
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // Tab moves the selection through the objects, not the focus through the widgets.
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -233,6 +299,29 @@ private:
     // What the mouse tools are dragging: the outlines of dragged objects and the rubber band.
     void DrawDragOverlay(CDC& dc);
     void RenderDragStartPicture();
+    // The print command's run: preparation (print dialog, PDF file or none), the pages, and the
+    // end of the job. True when pages were printed.
+    bool RunPrintJob(bool withDialog);
+    // Ends text editing; true with a printer and a background to print. Without a printer the
+    // message is shown.
+    bool ReadyToPrint(unsigned noPrinterMessage);
+    // Asks the virtual PDF printer's file name and sets the printer up for it.
+    bool PreparePdfPrinting(class QPrinter& printer);
+    void CreateScrollBars();
+    // Fits the zoom to the widget; false when it is too small to fit into.
+    bool FitZoom();
+    // The zoomed picture's size.
+    CSize ZoomedImageSize() const;
+    // After a zoom: the first selected object's centre to the middle, or the top-left corner.
+    void ScrollToSelection(CSize total);
+    CPoint MaxScrollPosition() const;
+    // The tool's last point in document units: the press of a creation, the place a drag has
+    // reached so far.
+    CPoint LastToolPoint(bool creating) const;
+    // Scrolls no further than the picture reaches.
+    void ScrollToClamped(CPoint position);
+    // Shows the scroll bars the total size needs, with the present position.
+    void UpdateScrollBars();
 
     CTextEditWnd* m_pEditor = nullptr;
     CDrawObj* m_pEditedObject = nullptr;
@@ -245,7 +334,10 @@ private:
     bool m_bShiftDown = false;
     // A button is held: a Shift release then must not split the drag's undo step.
     bool m_bButtonDown = false;
+    bool m_bGridEndedByRightPress = false;
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;
+    QScrollBar* m_pHorzScrollBar;
+    QScrollBar* m_pVertScrollBar;
 };

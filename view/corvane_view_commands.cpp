@@ -7,6 +7,12 @@
 const CommandMap& CCorvaneView::ClassCommandMap()
 {
     static const CommandMap map(&CView::ClassCommandMap(), {
+        cmd::CommandRange(ID_TOOL_SELECT, ID_TOOL_SELECT, &CCorvaneView::OnToolCommand),
+        cmd::UpdateRange(ID_TOOL_SELECT, ID_TOOL_SELECT, &CCorvaneView::OnUpdateToolCommand),
+        cmd::CommandRange(ID_TOOL_TEXT, ID_TOOL_TEXT, &CCorvaneView::OnToolCommand),
+        cmd::CommandRange(ID_TOOL_BULK_TEXT, ID_TOOL_BULK_TEXT, &CCorvaneView::OnToolCommand),
+        cmd::CommandRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CCorvaneView::OnToolCommand),
+        cmd::UpdateRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CCorvaneView::OnUpdateToolCommand),
         cmd::Command(ID_EDIT_TEXT_DIRECT, &CCorvaneView::OnDirectTextEdit),
         cmd::Update(ID_EDIT_TEXT_DIRECT, &CCorvaneView::OnUpdateDirectTextEdit),
         cmd::Command(ID_DBLCLICK_EDITS_TEXT, &CCorvaneView::OnDblClickEdits),

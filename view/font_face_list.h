@@ -1,21 +1,30 @@
 #pragma once
 
-// The font toolbar's face list as the rest of the program consults it: new text objects take
-// their default face, character set and pitch and family from the entry their face selects.
+// The installed font faces as the font toolbar lists them, kept outside any widget: new text
+// objects take their default face, character set and pitch and family from the entry their face
+// selects, also when no window is shown.
 
 #include "platform/win_types.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct FontFaceEntry {
     QString face;
     BYTE charSet = 0;
     BYTE pitchAndFamily = 0;
+    // As the list shows it: the face, followed by the script in parentheses when the face is
+    // listed for more than one script.
+    QString text;
 };
 
-// The entry that selecting `face` with `charSet` in the face list leads to, found by an exact,
-// case-insensitive match of the text the list then shows; none when the list lacks the face or
-// no main window with a font toolbar exists.
+// Latin, Japanese and Korean faces (character sets 0, 128, 129) with the four ＭＳ faces the font
+// layer maps, in the order of the list; never a vertical ("@") face. Read once.
+const std::vector<FontFaceEntry>& FontFaceCatalogue();
+
+// The entry that selecting `face` with `charSet` (1 for any) leads to: the first entry listed
+// under a text beginning with the face whose face is exactly `face` in that set, else the one whose
+// text is the face; none when the list lacks the face.
 std::optional<FontFaceEntry> LookUpFontFace(const QString& face, BYTE charSet);

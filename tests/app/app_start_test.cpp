@@ -102,7 +102,8 @@ TEST_F(AppStart, ShowsTheSplashThenTheEmptyDocumentInTheMaximisedMainWindowAndQu
 
     QSplitter& splitter = frame->GetSplitter();
     ASSERT_EQ(splitter.count(), 2);
-    EXPECT_EQ(splitter.widget(0), frame->GetFormView());
+    // The left pane holds the form view with its scroll bars.
+    EXPECT_EQ(splitter.widget(0), frame->GetFormView()->parentWidget());
     EXPECT_EQ(splitter.widget(1), frame->GetTableView());
     EXPECT_EQ(frame->GetActiveView(), frame->GetFormView());
     EXPECT_EQ(frame->GetFormView()->GetDocument(), app->GetDocument());

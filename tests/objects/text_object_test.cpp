@@ -38,7 +38,7 @@ TEST_F(TextObject, NewObjectsTakeTheBuiltInDefaultsWithoutSettings)
     EXPECT_EQ(text.m_logFont.lfWeight, 400);
     EXPECT_EQ(text.m_logFont.lfCharSet, 128);
     EXPECT_EQ(text.m_logFont.lfPitchAndFamily, 50);
-    // Without a face list to find the face in, the built-in face stays.
+    // The built-in face, as the face list has it.
     EXPECT_EQ(FaceName(text.m_logFont), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_FALSE(text.m_bAutoDate);
     EXPECT_EQ(text.m_strDateFormat, QStringLiteral("yyyy"));

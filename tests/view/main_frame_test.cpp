@@ -4,6 +4,7 @@
 #include "platform/standard_ids.h"
 #include "platform/status_bar.h"
 #include "res/command_ids.h"
+#include "tests/view/main_frame_fixture.h"
 #include "view/main_frame.h"
 
 #include <QAction>
@@ -14,26 +15,6 @@
 #include <memory>
 
 namespace {
-
-bool IsChecked(CMainFrame& frame, unsigned id)
-{
-    QAction& action = frame.CommandAction(id);
-    CCmdUI ui(id, &action);
-    frame.UpdateCommandUI(ui);
-    return action.isChecked();
-}
-
-class MainFrameTest : public ::testing::Test {
-protected:
-    std::unique_ptr<CMainFrame> MakeFrame()
-    {
-        auto frame = std::make_unique<CMainFrame>(doc);
-        frame->resize(760, 600);
-        frame->show();
-        return frame;
-    }
-    CCorvaneDoc doc;
-};
 
 TEST_F(MainFrameTest, HidingTheStatusBarIsRememberedForTheNextStart)
 {

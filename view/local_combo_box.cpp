@@ -1,0 +1,63 @@
+#include "view/local_combo_box.h"
+
+#include "view/corvane_view.h"
+#include "view/main_frame.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(parent), m_frame(frame)
+{
+    setEditable(true);
+    // The box applies its text itself; typed values are not to pile up as items.
+    setInsertPolicy(QComboBox::NoInsert);
+    // Out of the window's tab order, so that the form, not a box, has the keyboard at the start.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CLocalComboBox::SelectString(const QString& text, bool exact)
+{
+    const int index = findText(text, exact ? Qt::MatchFixedString : Qt::MatchStartsWith);
+    if (index >= 0)
+        setCurrentIndex(index);
+    else
+        setEditText(text);
+}
+
+void CLocalComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_frame.m_bComboEntered = true;
+        // Giving the focus away commits the text.
+        if (CCorvaneView* view = m_frame.GetFormView())
+            view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void CLocalComboBox::focusInEvent(QFocusEvent* event)
+{
+    m_frame.m_bComboEntered = false;
+    QComboBox::focusInEvent(event);
+}
+
+void CLocalComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    // The list taking the focus is still the user working in the box.
+    if (event->reason() != Qt::PopupFocusReason)
+        Q_EMIT TextCommitted();
+}
+
+void CLocalComboBox::showPopup()
+{
+    Q_EMIT PopupAboutToShow();
+    QComboBox::showPopup();
+}
+
+void CLocalComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    Q_EMIT TextCommitted();
+}

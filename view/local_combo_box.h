@@ -1,0 +1,37 @@
+#pragma once
+
+// A toolbar combo box: Enter hands the keyboard back to the form view, and items are chosen by
+// their text.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+class CMainFrame;
+
+class CLocalComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    CLocalComboBox(CMainFrame& frame, QWidget* parent);
+
+    bool HasFocus() const { return hasFocus() || (lineEdit() && lineEdit()->hasFocus()); }
+    QString GetCurText() const { return currentText(); }
+    // Selects the first item that reads `text` (or, unless `exact`, begins with it), whatever the
+    // case, or puts the text into the edit field when none does.
+    void SelectString(const QString& text, bool exact = true);
+
+Q_SIGNALS:
+    // The user is done with the box: Enter, the list closing or the focus leaving.
+    void TextCommitted();
+    void PopupAboutToShow();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showPopup() override;
+    void hidePopup() override;
+
+    CMainFrame& m_frame;
+};
+
