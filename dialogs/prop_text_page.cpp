@@ -147,6 +147,8 @@ void CPropTextPage::BuildControls()
     m_comboDateFormat = new QComboBox;
     grid->addWidget(m_boxAutoDate, 11, 0);
     grid->addWidget(m_comboDateFormat, 11, 1, 1, 3);
+    m_comboFixedText = new QComboBox;
+    grid->addWidget(m_comboFixedText, 12, 0, 1, 4);
 
     connect(m_editText, &QPlainTextEdit::textChanged, this, &CPropTextPage::OnTextChange);
     connect(m_comboHAlign, &QComboBox::activated, this, [this](int index) { Changed(m_hAlign, index); });
@@ -183,10 +185,27 @@ void CPropTextPage::BuildControls()
     });
     connect(m_boxAutoDate, &QCheckBox::clicked, this, &CPropTextPage::OnAutoDate);
     connect(m_comboDateFormat, &QComboBox::activated, this, [this](int index) { Changed(m_dateIndex, index); });
+    connect(m_comboFixedText, &QComboBox::activated, this, &CPropTextPage::OnSelectFixedText);
+}
+
+void CPropTextPage::OnSelectFixedText(int index)
+{
+    QString text = m_editText->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
+    m_editText->setPlainText(text + m_comboFixedText->itemText(index));
 }
 
 void CPropTextPage::FillLists()
 {
+    // The newest fixed and recent texts, oldest first.
+    m_comboFixedText->clear();
+    if (m_pDocument) {
+        const QStringList& fixed = m_pDocument->Settings().fixedTexts;
+        const QStringList& recent = m_pDocument->Settings().recentTexts;
+        m_comboFixedText->addItems(fixed.mid(std::max<qsizetype>(0, fixed.size() - 5)));
+        m_comboFixedText->addItems(recent.mid(std::max<qsizetype>(0, recent.size() - 15)));
+    }
+
     m_comboColumn->clear();
     m_comboColumn->addItem(QStringLiteral("なし"));
     if (const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr)
@@ -322,6 +341,7 @@ void CPropTextPage::UpdateControlStates()
     m_comboHAlign->setEnabled(!(m_direction.value == 0 && even == 1));
     m_comboVAlign->setEnabled(!(m_direction.value == 1 && even == 1));
     m_editText->setEnabled(m_autoDate.value == 0);
+    m_comboFixedText->setEnabled(m_autoDate.value == 0);
     m_comboDateFormat->setEnabled(m_autoDate.value == 1);
 }
 
