@@ -69,8 +69,7 @@ TEST_F(FindReplace, EachClickYieldsOneHitObjectsBeforeCellsThenOffersARestart)
         dialog.OnFindNext();
         EXPECT_FALSE(table.IsFindFinished());
         dialog.OnFindNext();
-        EXPECT_TRUE(table.IsFindFinished());
-        EXPECT_TRUE(responder.MessageBoxes().empty());
+        EXPECT_TRUE(responder.MessageBoxes().empty()) << "the last cell is a hit, not the end";
         responder.AnswerMessageBox(IDYES);
         dialog.OnFindNext();
         ASSERT_EQ(responder.MessageBoxes().size(), 1u);

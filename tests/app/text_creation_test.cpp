@@ -104,7 +104,13 @@ TEST_F(GridCommit, OtherChoicesKeepOrDiscardTheGrid)
     form.view().m_selection.clear();
     EXPECT_EQ(Commit(CCommitTextsDlg::Keep), CCommitTextsDlg::Keep);
     EXPECT_EQ(form.view().m_selection, std::vector<CDrawObj*>{&grid});
-    EXPECT_EQ(Commit(CCommitTextsDlg::Attributes), CCommitTextsDlg::Attributes);
+    responder.AnswerDialog([](QDialog&) { return static_cast<int>(CCommitTextsDlg::Attributes); });
+    responder.AnswerDialog([](QDialog& sheet) {
+        EXPECT_EQ(dynamic_cast<CCommitTextsDlg*>(&sheet), nullptr) << "the grid's properties open next";
+        return static_cast<int>(IDCANCEL);
+    });
+    EXPECT_EQ(form.doc.CommitTempTexts(), CCommitTextsDlg::Attributes);
+    EXPECT_EQ(responder.DialogCount(), 3);
     EXPECT_TRUE(form.doc.HasTempTextsObject());
 
     responder.AnswerDialog([](QDialog& dialog) {
