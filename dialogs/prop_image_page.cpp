@@ -8,7 +8,7 @@
 #include "dialogs/image_preview.h"
 #include "foundation/c_locale_number.h"
 #include "foundation/number_text.h"
-#include "image/trans_color_dlg.h"
+#include "image/trans_color_dialog.h"
 #include "objects/draw_img.h"
 #include "platform/color_choice.h"
 #include "platform/file_dialog.h"
@@ -198,7 +198,7 @@ void CPropImagePage::OnColorSample()
 
 void CPropImagePage::OnPickColor()
 {
-    CTransColorDlg dialog(&m_preview->m_image, this);
+    CTransColorDlg dialog(m_preview->m_image, this);
     dialog.m_color = m_crColor;
     if (dialog.DoModal() == IDOK) SetColor(dialog.m_color);
 }
