@@ -4,6 +4,8 @@
 
 enum : unsigned {
     ID_EDIT_TEXT_DIRECT = 106,
+    // The font toolbar's colour button.
+    ID_FONT_COLOR_DROPDOWN = 59399,
     // Table data and its pane.
     ID_TABLE_AUTO_CELL_SIZE = 32776,
     ID_TABLE_NEW = 32777,

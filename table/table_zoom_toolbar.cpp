@@ -5,12 +5,14 @@
 #include "table/table_view.h"
 #include "table/table_zoom.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
 
 constexpr int kPresets[] = {300, 200, 150, 100, 75, 50, 25};
+constexpr int kComboButtonIndex = 7;
 
 QString ZoomText(int percent)
 {
@@ -27,10 +29,20 @@ CTableZoomToolBar::CTableZoomToolBar(CCorvaneDoc& document, QWidget* parent)
     m_pZoomBox->setInsertPolicy(QComboBox::NoInsert);
     for (int preset : kPresets) m_pZoomBox->addItem(ZoomText(preset));
     m_pZoomBox->setMinimumContentsLength(6);
-    addWidget(m_pZoomBox);
     connect(m_pZoomBox, &QComboBox::activated, this, [this] { ApplyZoomText(); });
     connect(m_pZoomBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { ApplyZoomText(); });
     SyncZoomText();
+}
+
+void CTableZoomToolBar::RepositionCombo()
+{
+    QAction* placeholder = actions().value(kComboButtonIndex);
+    if (!placeholder || !placeholder->isSeparator()) {
+        addWidget(m_pZoomBox);
+        return;
+    }
+    insertWidget(placeholder, m_pZoomBox);
+    removeAction(placeholder);
 }
 
 void CTableZoomToolBar::SyncZoomText()

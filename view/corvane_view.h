@@ -12,6 +12,8 @@ class CCmdUI;
 class CCorvaneDoc;
 class CDC;
 class CDrawBookPropSheet;
+class CDrawTextPropSheet;
+class SheetUndoRecord;
 class CDrawObj;
 class CGuideLine;
 class CMainFrame;
@@ -84,6 +86,10 @@ public:
     void DocToClientRect(CRect& rect) const;
     void ClientToDoc(CPoint& point) const;
     void ClientToDocRect(CRect& rect) const;
+    // The cursor of a zoom tool (303 zooming out, 304 zooming in, 310 at the limit) at a zoom in
+    // percent, with Ctrl held or not.
+    static int ZoomToolCursorId(int toolId, bool ctrl, double zoomPercent);
+
     // Maps the context like the form on screen: document units to client pixels.
     void OnPrepareDC(CDC& dc) const;
 
@@ -143,8 +149,15 @@ public:
     // What the drag in progress does, by which the mouse tools choose the undo action.
     int m_nDragKind = 0;
 
-    // The table object's property sheet while it is open, for the colour commands.
+    // The text and table-object property sheets while they are open, for the colour commands.
+    CDrawTextPropSheet* m_pTextSheet = nullptr;
     CDrawBookPropSheet* m_pBookSheet = nullptr;
+    // The sheet of the selected objects' kind (the general sheet for mixed kinds), and the general
+    // sheet over any selection.
+    void OnObjectProperties();
+    void OnUpdateObjectProperties(CCmdUI* ui);
+    void OnGeneralProperties();
+    void OnUpdateGeneralProperties(CCmdUI* ui);
     // The next drag or arrow-key nudge opens new undo steps.
     bool IsNewMoveGroup() const { return m_bNewMoveGroup; }
     void SetNewMoveGroup(bool newGroup) { m_bNewMoveGroup = newGroup; }
@@ -245,6 +258,13 @@ private:
     // the character as its first input.
     void OnChar(QKeyEvent& event);
     void OnRButtonDown(QMouseEvent& event);
+    int RunGeneralSheet(unsigned titleId);
+    // True when the sheet was confirmed; a cancelled one has put its objects back.
+    bool RunTextSheet(SheetUndoRecord& record);
+    // The table object's sheet, with table data only; true when confirmed and applied.
+    bool RunBookSheet();
+    // Marks the document, repaints and records what the sheet wrote.
+    void FinishPropertySheet(SheetUndoRecord& record, bool success);
     void SelectNextObject(bool backwards);
     void NudgeSelection(CSize step);
     void StoreEditedText(CDrawObj& object, const QString& text);
@@ -283,6 +303,10 @@ private:
     void ScrollToClamped(CPoint position);
     // Shows the scroll bars the total size needs, with the present position.
     void UpdateScrollBars();
+    // The zoom tools.
+    static bool IsZoomTool(int toolId);
+    void OnZoomToolClick(CPoint docPoint, bool ctrl);
+    void SetZoomToolCursor(bool ctrl);
 
     CTextEditWnd* m_pEditor = nullptr;
     CDrawObj* m_pEditedObject = nullptr;

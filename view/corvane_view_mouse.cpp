@@ -47,6 +47,7 @@ void CCorvaneView::mousePressEvent(QMouseEvent* event)
     m_bNewMoveGroup = true;
     CPoint docPoint = ClientPoint(*event);
     ClientToDoc(docPoint);
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) return OnZoomToolClick(docPoint, event->modifiers() & Qt::ControlModifier);
     m_ptLast = docPoint;
     if (CObjTool::GetCurrentToolId() != ToolId::Selection && IsEditingText()) EndTextEdit();
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonDown(this, KeyFlags(event->modifiers()), ClientPoint(*event), true);
@@ -58,6 +59,7 @@ void CCorvaneView::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::ArrowCursor);
         return QWidget::mouseMoveEvent(event);
     }
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) return SetZoomToolCursor(event->modifiers() & Qt::ControlModifier);
     if (CObjTool* tool = CurrentTool()) tool->OnMouseMove(this, KeyFlags(event->modifiers()), ClientPoint(*event));
 }
 
@@ -68,6 +70,7 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event)
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonUp(this, KeyFlags(event->modifiers()), ClientPoint(*event));
     m_bNewMoveGroup = true;
     m_bGuideDragged = false;
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) SetZoomToolCursor(event->modifiers() & Qt::ControlModifier);
 }
 
 void CCorvaneView::mouseDoubleClickEvent(QMouseEvent* event)

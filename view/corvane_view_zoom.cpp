@@ -146,6 +146,8 @@ void CCorvaneView::ApplyZoom()
     SetScrollSizes(total);
     ScrollToSelection(total);
     UpdateRulers();
+    // An editor left open keeps lying over its object at the new zoom.
+    RepositionTextEditor(m_pEditedObject);
     update();
     GetDocument()->SetModifiedFlag();
 }

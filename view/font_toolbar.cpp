@@ -6,6 +6,7 @@
 #include "platform/gdi_structs.h"
 #include "platform/message_box.h"
 #include "view/corvane_view.h"
+#include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
 #include "view/main_frame.h"
 
@@ -99,7 +100,11 @@ CFontToolBar::CFontToolBar(CMainFrame& frame)
     const int average = QFontMetrics(font()).averageCharWidth();
     m_pFaceCombo->setMinimumWidth(average * 48);
     m_pFaceCombo->lineEdit()->setMaxLength(kFaceTextLimit);
-    for (const FontFaceEntry& entry : FontFaceCatalogue()) m_pFaceCombo->addItem(entry.text);
+    m_pFaceCombo->setItemDelegate(new CFontFaceItemDelegate(m_pFaceCombo));
+    for (const FontFaceEntry& entry : FontFaceCatalogue()) {
+        m_pFaceCombo->addItem(entry.text);
+        m_pFaceCombo->setItemData(m_pFaceCombo->count() - 1, entry.type, CFontFaceItemDelegate::kFontTypeRole);
+    }
     m_pFaceCombo->setCurrentIndex(-1);
     m_pSizeCombo->setMinimumWidth(average * 10);
     connect(m_pFaceCombo, &CLocalComboBox::TextCommitted, this, &CFontToolBar::ApplyFace);
