@@ -42,6 +42,8 @@ enum : unsigned {
     ID_WINDOW_TABLE_ONLY = 32772,
     ID_WINDOW_BOTH = 32773,
     // Stacking order of the one selected object.
+    ID_TEXT_TOOL = 32788,
+    ID_SELECT_TOOL = 32789,
     ID_BRING_TO_FRONT = 32790,
     ID_SEND_TO_BACK = 32791,
     // Alignment to the most recently selected object.
@@ -73,6 +75,8 @@ enum : unsigned {
     ID_EDIT_COPY_TEXT_ONLY = 33002,
     ID_EDIT_PASTE_TEXT_ONLY = 33004,
     ID_OBJECT_PROPERTIES = 33009,
+    ID_GUIDE_TOOL = 33067,
+    ID_BULK_TEXT_TOOL = 33075,
     ID_UNIT_SETTINGS = 33037,
     ID_SNAP_TO_GRID = 33046,
     // The corner of a dragged selection that snaps to the grid: top left, top right, bottom left,

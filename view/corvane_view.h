@@ -60,6 +60,9 @@ public:
     // Takes the zoom fraction into use: scroll sizes, scroll position, repaint; marks the document
     // modified, as the zoom is part of it.
     void ApplyZoom();
+    // A document was made or opened: the selection tool, nothing selected, the scroll sizes and
+    // rulers for its picture at its zoom.
+    void OnInitialUpdate();
     // The scroll sizes from the picture's size at the zoom.
     void UpdateScrollSizes();
     void OnToggleRulers();
@@ -221,6 +224,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    // Selection, text, bulk-text and guide tools.
+    void OnToolCommand(unsigned id);
+    void OnUpdateToolCommand(CCmdUI* ui);
     void OnDirectTextEdit();
     void OnUpdateDirectTextEdit(CCmdUI* ui);
     void OnDblClickEdits();

@@ -3,6 +3,7 @@
 #include "app/corvane_doc.h"
 #include "foundation/round.h"
 #include "objects/draw_obj.h"
+#include "objects/obj_tool.h"
 #include "platform/cmd_ui.h"
 #include "view/form_pane.h"
 
@@ -98,6 +99,21 @@ CSize CCorvaneView::ZoomedImageSize() const
     const CSize image = GetDocument()->GetImageSize();
     return {Round(static_cast<double>(image.cx) * m_nZoomNum / m_nZoomDenom),
             Round(static_cast<double>(image.cy) * m_nZoomNum / m_nZoomDenom)};
+}
+
+void CCorvaneView::OnInitialUpdate()
+{
+    CObjTool::SetCurrentToolId(ToolId::Selection);
+    m_selection.clear();
+    if (GetDocument()->HasImage()) {
+        UpdateScrollSizes();
+        ShowRulers(GetDocument()->IsRulerShown());
+        m_rectEditor = CRect();
+    } else {
+        SetScrollSizes(CSize());
+        ShowRulers(false);
+    }
+    Invalidate();
 }
 
 void CCorvaneView::UpdateScrollSizes()

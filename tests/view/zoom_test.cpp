@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -71,6 +73,26 @@ TEST(Zoom, FitPageTakesTheExactRatioOfTheBindingSideAndMarksTheDocument)
     form.view().resize(3, 600);
     form.view().ZoomFitPage();
     EXPECT_EQ(form.view().m_nZoomDenom, 3508);
+}
+
+TEST(Zoom, AnOpenedDocumentShowsItsPictureAtItsZoomWithScrollBars)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("form.cv3"));
+    {
+        FormFixture saved({1000, 1000});
+        saved.view().m_nZoomNum = 3;
+        saved.view().m_nZoomDenom = 2;
+        ASSERT_TRUE(saved.doc.OnSaveDocument(path));
+    }
+    FormFixture form;
+    form.view().resize(800, 600);
+    CObjTool::SetCurrentToolId(ToolId::Guide);
+    ASSERT_TRUE(form.doc.OnOpenDocument(path));
+    EXPECT_EQ(form.view().GetTotalSize(), CSize(1500, 1500));
+    EXPECT_FALSE(form.view().GetVertScrollBar().isHidden());
+    EXPECT_FALSE(form.view().GetHorzScrollBar().isHidden());
+    EXPECT_EQ(CObjTool::GetCurrentToolId(), ToolId::Selection);
 }
 
 TEST(Zoom, ResizingInFitModeFitsAgainWithoutMarkingTheDocument)
