@@ -69,6 +69,8 @@ public:
 
     // The fixed texts ("FixWord" "History", the 5 newest kept) and the recent texts ("Init", the
     // 15 newest), each entry followed by a line feed in the registry. Loading replaces the list.
+    static constexpr qsizetype kMostFixedTexts = 5;
+    static constexpr qsizetype kMostRecentTexts = 15;
     static void LoadFixWordHistory(QStringList& texts);
     static void LoadFixWordInit(QStringList& texts);
     static void SaveFixWordHistory(const QStringList& texts);

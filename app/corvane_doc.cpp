@@ -73,11 +73,6 @@ QString CCorvaneDoc::GetColumnName(int column)
     return name;
 }
 
-void CCorvaneDoc::RecalcFormulas(bool /*noRedraw*/)
-{
-    // No calculated texts are evaluated yet.
-}
-
 void CCorvaneDoc::ForgetObjectReferences()
 {
     ClearAll();

@@ -14,15 +14,18 @@
 #include <vector>
 
 struct AttributeSnapshot;
+struct FindOptions;
 class CArchive;
 class CCmdUI;
 class CCorvaneView;
 class CDrawObj;
+class CDrawTempTexts;
 class CGuideLine;
 class CImage;
 class QLockFile;
 class CTable;
 class CTableView;
+struct TableCellRange;
 
 // The participants that recorded a step for one user action, in the order they recorded it.
 using CUndoGroup = std::vector<CUndoHandler*>;
@@ -81,6 +84,21 @@ public:
     void SetModifiedFlag(bool modified = true) { m_bModified = modified && !IsEmpty(); }
     bool IsModified() const { return m_bModified; }
 
+    // Collects the lines of a text typed into a text object as recent texts: each non-empty line
+    // that is neither a fixed text nor already recent; the oldest of more than 15 go.
+    void AddRecentTexts(const QString& text);
+
+    // The search over text objects that the find and replace dialogs step through: the next
+    // candidate holding the text becomes current, selected and scrolled into view.
+    bool FindNext(const QString& search, const FindOptions& options);
+    bool IsFindListEmpty() const { return m_find.candidates.empty(); }
+    // Once no candidate is left, every searched object is one again; false otherwise.
+    bool RestartFind();
+    // Replaces in the current object as one undoable action; nothing without a current object.
+    void ReplaceCurrent(const QString& search, const QString& replacement, const FindOptions& options);
+    // Replaces in every candidate that holds the text, each once, as one undoable action.
+    void ReplaceAll(const QString& search, const QString& replacement, const FindOptions& options);
+
     // Linked text objects show the letters of their column.
     bool IsFieldInfoShown() const { return Settings().showFieldInfo; }
     void SetFieldInfoShown(bool shown) { Settings().showFieldInfo = shown; }
@@ -90,14 +108,11 @@ public:
 
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
-    // Every text object linked to a table column shows the current record's cell again (a link
-    // beyond the table's last column is removed and its text emptied), then the calculated texts
-    // are recalculated; unless `noModified`, the document is marked modified. The other
-    // arguments choose the cells of a table object to rewrite.
-    void RefreshLinkedTexts(bool all, bool fromRecord, int row, int column, int lastRow, int lastColumn, bool noModified);
-    // Each line of the text that ends in a line break and is neither a fixed nor a recent text
-    // joins the recent texts, of which the newest 15 are kept.
-    void AddRecentTexts(const QString& text);
+    // Every linked text object shows the table's current record (a link to a column the table
+    // lacks is dropped), the calculated texts follow, and the table object takes the changed
+    // block of cells; without `last` the document is modified.
+    void RefreshLinkedTexts(bool all, bool fromRow, int firstRow, int firstColumn, int lastRow, int lastColumn,
+                            bool last);
 
     // The most user objects (all but recognition ranges and the bulk-text grid) a form holds.
     static constexpr int kMostUserObjects = 2000;
@@ -188,6 +203,17 @@ public:
     CDrawObj* AppendObject(std::unique_ptr<CDrawObj> object);
     // A bulk-text grid is on the form.
     bool HasTempTextsObject() const;
+    // The first bulk-text grid of the list, or null.
+    CDrawObj* GetTempTextsObject() const;
+    // Asks whether the bulk-text grid becomes text objects: committed (6) as one undoable
+    // creation with no trace of the grid left, kept (7), discarded (2), or kept with its
+    // attributes opened (4). 2 without a grid.
+    int CommitTempTexts();
+    // Selected text objects over the grid of cells at (x, y) showing the cells' texts, made
+    // without undo; a position or size that leaves the image is moved or shrunk (message 62038).
+    // The number made, which the object limit may cut short; 0 without image or table data.
+    int CreateTextGrid(const TableCellRange& cells, int x, int y, int cellWidth, int cellHeight, int horzGap,
+                       int vertGap);
     // Rewrites the references to object number `from` in every text object's expression.
     void RenumberReferences(int from, int to);
 
@@ -212,6 +238,9 @@ public:
     bool AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data = {}) override;
     void Undo() override;
     void Redo() override;
+    // The form view's selection (a copy), and its text objects; empty without a form view.
+    std::vector<CDrawObj*> SelectedObjects() const;
+    std::vector<CDrawObj*> SelectedTextObjects() const;
     // The records of the selected objects, for an attribute dialog to record as kind 20.
     std::unique_ptr<AttributeSnapshot> SnapshotSelection();
     // Takes the object out of a record of kind 4, 5, 9, 20 or 21 (destroying it when the record
@@ -269,6 +298,14 @@ public:
     bool IsTableObjectPrintedAsShown() const { return Settings().printTableAsShown; }
     void SetTableObjectPrintedAsShown(bool asShown) { Settings().printTableAsShown = asShown; }
 
+    // The pages of a print or preview: one per marked record with linked texts, one per group of
+    // records the table object shows when it pages through them, else 1.
+    int GetPrintPageCount() const;
+    // The print correction in inches.
+    void GetPrintOffset(double& x, double& y) const;
+    // The correction measured from a scanned test page; the magnification goes back to 1.
+    void ResetPrintAdjust(double horMove, double verMove, int unitMode);
+
 protected:
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI* ui);
@@ -316,12 +353,51 @@ protected:
     void OnUpdateToggleRulers(CCmdUI* ui);
     // Enabled with a background image or table data.
     void OnUpdateNeedsForm(CCmdUI* ui);
+    // The creation tools the document chooses; the view chooses the text tool.
+    void OnToolCommand(unsigned id);
+    // Enabled with a background image (the table-object tool also wants table data and no table
+    // object yet), checked while the command's tool is current.
+    void OnUpdateToolCommand(CCmdUI* ui);
+    // Bold, italic and underline flip the document's state, which the update handlers keep in
+    // line with the selected texts. Underline also reaches the fonts of other kinds.
+    void OnFontStyle(unsigned id);
+    void OnUpdateFontStyle(CCmdUI* ui);
+    // A palette colour or, after the colour dialog, a custom one for every selected object.
+    void OnTextColor(unsigned id);
+    void OnUpdateNeedsTextSelected(CCmdUI* ui);
+    // One size step up or down for every selected text, within 1 .. 999.
+    void OnFontSizeStep(unsigned id);
+    void OnUpdateFontSize(CCmdUI* ui);
+    void OnFontAutoSize();
+    void OnUpdateFontAutoSize(CCmdUI* ui);
+    // Places a text object in every box found in the background image, or in the recognition
+    // ranges drawn beforehand, which are used up; nothing of it can be undone.
+    void OnAutoRecognize();
+    void OnUpdateAutoRecognize(CCmdUI* ui);
+    // Find and Replace: the dialog over a search made afresh.
+    void OnEditFindReplace(unsigned id);
+    void OnUpdateEditFindReplace(CCmdUI* ui);
+    // The fixed-text dialog; the list goes to the registry however it closes.
+    void OnFixedTexts();
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
     void OnUpdateFileSave(CCmdUI* ui);
     void OnUpdateFileSaveAs(CCmdUI* ui);
+    // Print, preview, PDF and the print result image: the form view does the work.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Enabled with a background image and objects to print on it.
+    void OnUpdateFilePrint(CCmdUI* ui);
+    void OnSaveAsPdf();
+    void OnSavePrintImage();
+    void OnPrintPosition();
+    void OnUpdatePrintPosition(CCmdUI* ui);
+    void OnTogglePrintBackground();
+    void OnUpdatePrintBackground(CCmdUI* ui);
+    void OnToggleFieldInfo();
+    void OnUpdateFieldInfo(CCmdUI* ui);
     void OnNewTableData();
     void OnLoadTableData();
     void OnSaveTableData();
@@ -355,6 +431,16 @@ private:
     // The undo and redo records and the form view's selections, which name objects and guides.
     void ForgetObjectReferences();
     void EndTextEditing();
+    bool& FontStyleState(unsigned id);
+    static bool HasTextObject(const std::vector<CDrawObj*>& objects);
+    // A text object on every box that did not collapse, until the object limit (message 62044).
+    void CreateTextObjectsFromRects(const std::vector<CRect>& boxes);
+    // The candidates: the selected text objects when two or more objects are selected, else all.
+    void BuildFindList();
+    void PrepareFind();
+    void ReplaceInObject(CDrawObj& object, const QString& search, const QString& replacement,
+                         const FindOptions& options);
+    void CommitGridCells(CDrawTempTexts& grid);
     // The table object leaves the document for good, with its undo history.
     void RemoveBookObject();
     // After new or loaded table data: links, views, zoom and the modified flag.
@@ -379,6 +465,20 @@ private:
     std::optional<TextOnlyClip> m_textOnlyClip;
     std::unique_ptr<QLockFile> m_pDocLock;
     bool m_bSaveFailureReported = false;
+    // Whether every selected text has the attribute, as the update handlers last found it.
+    struct FormatState {
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool autoSize = false;
+    };
+    FormatState m_formatState;
+    struct FindState {
+        std::deque<CDrawObj*> candidates;
+        std::vector<CDrawObj*> visited;
+        CDrawObj* current = nullptr;
+    };
+    FindState m_find;
 
     // Replays the newest group of `from` on each participant it names and moves it to the head
     // of `to`, which is then trimmed with `dropOldest`.

@@ -24,12 +24,6 @@ constexpr RecordTexts kRecordTexts[] = {
     {DocUndoAction::ObjectsOutsideImageDeleted, 62054, 62055},
 };
 
-std::vector<CDrawObj*> SelectedObjects(const CCorvaneDoc& doc)
-{
-    const CCorvaneView* view = doc.GetFormView();
-    return view ? view->m_selection : std::vector<CDrawObj*>{};
-}
-
 // The object leaves the view's selection and the document, which hands it over.
 std::unique_ptr<CDrawObj> TakeOffForm(CCorvaneDoc& doc, CDrawObj* object)
 {
@@ -114,7 +108,7 @@ bool CCorvaneDoc::AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data
         break;
     case DocUndoAction::ObjectsDeleted:
     case DocUndoAction::ObjectsPasted:
-        if (const std::vector<CDrawObj*> selection = SelectedObjects(*this); !selection.empty()) {
+        if (const std::vector<CDrawObj*> selection = SelectedObjects(); !selection.empty()) {
             auto objects = std::make_unique<ObjectListUndoPayload>(selection);
             if (actionKind == DocUndoAction::ObjectsDeleted)
                 objects->HoldEach([this](CDrawObj* object) { return TakeOffForm(*this, object); });
@@ -122,7 +116,7 @@ bool CCorvaneDoc::AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data
         }
         break;
     case DocUndoAction::AttributesChanged:
-        if (!SelectedObjects(*this).empty() && Holds<AttributeSnapshot>(data)) payload = std::move(data);
+        if (!SelectedObjects().empty() && Holds<AttributeSnapshot>(data)) payload = std::move(data);
         break;
     }
     if (!payload) return false;
@@ -172,7 +166,7 @@ void CCorvaneDoc::ReplayRecord(bool undo)
 std::unique_ptr<AttributeSnapshot> CCorvaneDoc::SnapshotSelection()
 {
     auto snapshot = std::make_unique<AttributeSnapshot>();
-    for (CDrawObj* object : SelectedObjects(*this)) snapshot->saved.push_back({object, StoreRecord(*this, *object)});
+    for (CDrawObj* object : SelectedObjects()) snapshot->saved.push_back({object, StoreRecord(*this, *object)});
     return snapshot;
 }
 

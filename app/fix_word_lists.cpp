@@ -7,8 +7,6 @@ namespace {
 const QString kSection = QStringLiteral("FixWord");
 const QString kHistory = QStringLiteral("History");
 const QString kInit = QStringLiteral("Init");
-constexpr qsizetype kMostFixedTexts = 5;
-constexpr qsizetype kMostRecentTexts = 15;
 
 // The entries of the value, empty ones skipped; the oldest go beyond `most`.
 QStringList ReadList(const QString& entry, qsizetype most)
@@ -29,12 +27,12 @@ void WriteList(const QString& entry, const QStringList& texts)
 
 void CCorvaneApp::LoadFixWordHistory(QStringList& texts)
 {
-    texts = ReadList(kHistory, kMostFixedTexts);
+    texts = ReadList(kHistory, CCorvaneApp::kMostFixedTexts);
 }
 
 void CCorvaneApp::LoadFixWordInit(QStringList& texts)
 {
-    texts = ReadList(kInit, kMostRecentTexts);
+    texts = ReadList(kInit, CCorvaneApp::kMostRecentTexts);
 }
 
 void CCorvaneApp::SaveFixWordHistory(const QStringList& texts)

@@ -3,6 +3,7 @@
 #include "platform/round_half_away.h"
 #include "platform/vertical_text.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace {
@@ -106,15 +107,35 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     painter.setFont(font.Font());
     painter.setPen(color);
     const int extra = DeviceCharacterExtra();
+    // Each glyph stands at its own cell; the glyphs the face has go out as one run, which is
+    // far cheaper than a text item a character, and the rest through the fallback faces.
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
     int x = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype index, int) {
         const int advance = font.Advance(c);
         const QRectF cell(x, 0, advance, font.Height());
-        if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
+        if (font.IsVertical()) {
+            if (!DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
+                painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+        } else if (const quint32 glyph = font.Glyph(c); glyph != 0) {
+            glyphs.append(glyph);
+            positions.append(QPointF(x, font.Ascent()));
+        } else {
             painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+        }
         if (index == underlineIndex) painter.fillRect(QRect(x, font.Ascent() + 1, advance, 1), color);
         x += advance + extra;
     });
+    if (!glyphs.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(font.RawFont());
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setUnderline(font.Font().underline());
+        run.setStrikeOut(font.Font().strikeOut());
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
     painter.restore();
 }
 

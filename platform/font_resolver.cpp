@@ -57,7 +57,27 @@ QFont::Weight WeightOf(int lfWeight)
     return static_cast<QFont::Weight>(std::clamp(lfWeight, 100, 900));
 }
 
-using FontCache = QHash<QString, std::shared_ptr<const DeviceFont>>;
+// What tells two fonts apart: built for every text a context measures or draws, so it is a
+// plain record rather than a formatted text.
+struct FontKey {
+    QString face;
+    int height = 0;
+    int weight = 0;
+    int italic = 0;
+    int underline = 0;
+    int strikeOut = 0;
+    int dpi = 0;
+    int deviceType = 0;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.face, key.height, key.weight, key.italic, key.underline, key.strikeOut, key.dpi,
+                      key.deviceType);
+}
+
+using FontCache = QHash<FontKey, std::shared_ptr<const DeviceFont>>;
 
 FontCache& Cache()
 {
@@ -125,6 +145,29 @@ int DeviceFont::Advance(char32_t codePoint) const
     return advance;
 }
 
+const QRawFont& DeviceFont::RawFont() const
+{
+    if (!m_rawFont) m_rawFont = QRawFont::fromFont(m_font);
+    return *m_rawFont;
+}
+
+quint32 DeviceFont::Glyph(char32_t codePoint) const
+{
+    auto found = m_glyphs.constFind(codePoint);
+    if (found != m_glyphs.constEnd()) return *found;
+    quint32 glyph = 0;
+    const QRawFont& raw = RawFont();
+    if (raw.isValid() && raw.supportsCharacter(codePoint)) {
+        const QString text = QString::fromUcs4(&codePoint, 1);
+        quint32 indexes[2] = {0, 0};
+        int count = 2;
+        if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), indexes, &count) && count == 1)
+            glyph = indexes[0];
+    }
+    m_glyphs.insert(codePoint, glyph);
+    return glyph;
+}
+
 QRectF DeviceFont::InkBounds(char32_t codePoint) const
 {
     auto found = m_inkBounds.constFind(codePoint);
@@ -141,15 +184,10 @@ std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, doub
     const int logicalHeight = logFont.lfHeight == 0 ? kDefaultHeight : std::abs(logFont.lfHeight);
     const int pixels = std::max(1, RoundHalfAway(logicalHeight * verticalScale));
     const int dpi = device != nullptr ? device->logicalDpiY() : 0;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                            .arg(FaceName(logFont))
-                            .arg(logFont.lfHeight < 0 ? -pixels : pixels)
-                            .arg(logFont.lfWeight)
-                            .arg(logFont.lfItalic)
-                            .arg(logFont.lfUnderline)
-                            .arg(logFont.lfStrikeOut)
-                            .arg(dpi)
-                            .arg(device != nullptr ? device->devType() : 0);
+    const FontKey key{FaceName(logFont),      logFont.lfHeight < 0 ? -pixels : pixels,
+                      logFont.lfWeight,       logFont.lfItalic,
+                      logFont.lfUnderline,    logFont.lfStrikeOut,
+                      dpi,                    device != nullptr ? device->devType() : 0};
     FontCache& cache = Cache();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;

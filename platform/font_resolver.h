@@ -10,10 +10,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 
@@ -39,6 +41,11 @@ public:
     int Advance(char32_t codePoint) const;
     // The pixels the code point's glyph may cover, from the top-left corner of its cell.
     QRectF InkBounds(char32_t codePoint) const;
+    // The face's own glyph for the code point, or 0 when the face has none (other faces then
+    // stand in for it).
+    quint32 Glyph(char32_t codePoint) const;
+    // The face at the font's size, for drawing whole runs of its glyphs at once.
+    const QRawFont& RawFont() const;
 
 private:
     QFont m_font;
@@ -51,6 +58,8 @@ private:
     bool m_vertical = false;
     mutable QHash<char32_t, int> m_advances;
     mutable QHash<char32_t, QRectF> m_inkBounds;
+    mutable QHash<char32_t, quint32> m_glyphs;
+    mutable std::optional<QRawFont> m_rawFont;
 };
 
 // The font for a LOGFONT whose heights are scaled by verticalScale (device pixels per logical

@@ -14,6 +14,7 @@ template <typename T> void Resize(std::vector<T>& items, int count, const T& fil
 void CSheetModel::SetMaxRows(int rows)
 {
     rows = std::clamp(rows, 0, kMaxRows);
+    DropFormulasBeyond(GetMaxCols(), rows);
     m_rows.resize(static_cast<std::size_t>(rows) + 1);
     Resize(m_heights, rows, kDefaultRowHeight);
 }
@@ -21,6 +22,7 @@ void CSheetModel::SetMaxRows(int rows)
 void CSheetModel::SetMaxCols(int cols)
 {
     cols = std::clamp(cols, 0, kMaxCols);
+    DropFormulasBeyond(cols, GetMaxRows());
     if (cols < GetMaxCols()) {
         for (int row = 0; row <= GetMaxRows(); ++row) {
             Row* cells = m_rows[row].get();
@@ -38,6 +40,7 @@ void CSheetModel::Reset()
     std::fill(m_heights.begin(), m_heights.end(), kDefaultRowHeight);
     std::fill(m_widths.begin(), m_widths.end(), kDefaultColumnWidth);
     m_formats.clear();
+    m_formulas.clear();
 }
 
 bool CSheetModel::Contains(int col, int row) const
@@ -60,6 +63,12 @@ QString CSheetModel::GetText(int col, int row) const
 }
 
 void CSheetModel::SetText(int col, int row, const QString& text)
+{
+    if (!m_formulas.empty()) m_formulas.erase({col, row});
+    PutText(col, row, text);
+}
+
+void CSheetModel::PutText(int col, int row, const QString& text)
 {
     if (!Contains(col, row)) return;
     std::unique_ptr<Row>& slot = m_rows[row];
@@ -90,6 +99,8 @@ void CSheetModel::SetText(int col, int row, const QString& text)
 void CSheetModel::SetRowTexts(int row, QString text, std::vector<quint32> ends)
 {
     if (row < 0 || row > GetMaxRows()) return;
+    if (!m_formulas.empty())
+        std::erase_if(m_formulas, [row](const auto& entry) { return entry.first.row == row; });
     if (static_cast<int>(ends.size()) > GetMaxCols() + 1) {
         ends.resize(GetMaxCols() + 1);
         text.truncate(ends.back());
@@ -127,6 +138,7 @@ void CSheetModel::InsertRows(int first, int count)
     m_heights.insert(m_heights.begin() + first, count, kDefaultRowHeight);
     m_heights.resize(rows + 1);
     ShiftFormats(true, first, count);
+    ShiftFormulas(true, first, count);
 }
 
 void CSheetModel::DeleteRows(int first, int count)
@@ -139,6 +151,7 @@ void CSheetModel::DeleteRows(int first, int count)
     m_heights.erase(m_heights.begin() + first, m_heights.begin() + first + count);
     m_heights.resize(rows + 1, kDefaultRowHeight);
     ShiftFormats(true, first, -count);
+    ShiftFormulas(true, first, -count);
 }
 
 void CSheetModel::InsertCols(int first, int count)
@@ -158,6 +171,7 @@ void CSheetModel::InsertCols(int first, int count)
     m_widths.insert(m_widths.begin() + first, count, kDefaultColumnWidth);
     m_widths.resize(cols + 1);
     ShiftFormats(false, first, count);
+    ShiftFormulas(false, first, count);
 }
 
 void CSheetModel::DeleteCols(int first, int count)
@@ -180,6 +194,7 @@ void CSheetModel::DeleteCols(int first, int count)
     m_widths.erase(m_widths.begin() + first, m_widths.begin() + first + count);
     m_widths.resize(cols + 1, kDefaultColumnWidth);
     ShiftFormats(false, first, -count);
+    ShiftFormulas(false, first, -count);
 }
 
 double CSheetModel::GetColWidth(int col) const
@@ -220,7 +235,8 @@ void CSheetModel::ApplyFormat(const SheetBlock& block, const CellFormat& format)
             const CellFormat& f = range.format;
             return (!f.fontName || format.fontName) && (!f.fontSize || format.fontSize) &&
                    (!f.background || format.background) && (!f.locked || format.locked) &&
-                   (!f.maxEditLength || format.maxEditLength) && (!f.cellType || format.cellType);
+                   (!f.maxEditLength || format.maxEditLength) && (!f.cellType || format.cellType) &&
+                   (!f.border || format.border);
         });
     }
     m_formats.push_back({block, format});
@@ -229,7 +245,7 @@ void CSheetModel::ApplyFormat(const SheetBlock& block, const CellFormat& format)
 CellLook CSheetModel::LookAt(int col, int row) const
 {
     CellLook look;
-    bool font = false, size = false, background = false, locked = false, length = false, type = false;
+    bool font = false, size = false, background = false, locked = false, length = false, type = false, border = false;
     for (auto range = m_formats.rbegin(); range != m_formats.rend(); ++range) {
         if (!Covers(range->block, col, row)) continue;
         const CellFormat& f = range->format;
@@ -239,6 +255,7 @@ CellLook CSheetModel::LookAt(int col, int row) const
         if (!locked && f.locked) look.locked = *f.locked, locked = true;
         if (!length && f.maxEditLength) look.maxEditLength = *f.maxEditLength, length = true;
         if (!type && f.cellType) look.cellType = *f.cellType, type = true;
+        if (!border && f.border) look.border = *f.border, border = true;
     }
     return look;
 }

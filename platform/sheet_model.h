@@ -5,12 +5,16 @@
 // of the largest size costs no more than an empty one and a row of short texts no more than its
 // characters. Look (fonts, colours, locks, edit lengths, cell types) is kept as ranges, newest
 // on top, so formatting a whole sheet is one entry, not one per cell. Column widths and row
-// heights are doubles in the sheet's own units.
+// heights are doubles in the sheet's own units. A cell may hold a formula in place of a constant
+// text; it shows the result of the last recalculation as its text.
+
+#include "platform/sheet_formula.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringView>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +36,8 @@ struct CellFormat {
     std::optional<bool> locked;
     std::optional<int> maxEditLength;
     std::optional<int> cellType;
+    // Drawn around each cell of the range in place of the grid lines.
+    std::optional<QColor> border;
 };
 
 // The look of one cell once every range has been applied.
@@ -42,6 +48,7 @@ struct CellLook {
     bool locked = false;
     int maxEditLength = 0; // 0: no limit
     int cellType = 0;
+    QColor border; // not valid: the grid lines
 };
 
 class CSheetModel {
@@ -63,7 +70,7 @@ public:
     // Empty outside the sheet.
     QString GetText(int col, int row) const;
     QStringView TextView(int col, int row) const;
-    // Ignored outside the sheet.
+    // Ignored outside the sheet. A text replaces a formula.
     void SetText(int col, int row, const QString& text);
     // Replaces a whole row: the texts of columns 0, 1, ... laid end to end in `text`, column i
     // ending at ends[i]. The readers build rows this way, without a string per cell.
@@ -86,6 +93,19 @@ public:
     void ApplyFormat(const SheetBlock& block, const CellFormat& format);
     CellLook LookAt(int col, int row) const;
 
+    // A formula replaces the constant text and shows nothing until the next Recalc; an empty one
+    // removes a formula and its result, and leaves a constant as it is. Ignored outside the sheet.
+    void SetFormula(int col, int row, const QString& formula);
+    bool HasFormula(int col, int row) const { return m_formulas.contains({col, row}); }
+    // Computes every formula, each after the formulas it reads. A formula that reads itself,
+    // directly or through others, gives an error and shows no text, as does every formula that
+    // reads an error.
+    void Recalc();
+    // What a formula reads from a cell: the result of its formula, or its text when that is one
+    // decimal number, 0 for any other text and outside the sheet; none for an error or a formula
+    // not computed yet.
+    std::optional<double> ValueAt(int col, int row) const;
+
 private:
     struct Row {
         QString text;
@@ -95,12 +115,22 @@ private:
         SheetBlock block;
         CellFormat format;
     };
+    struct CellFormula {
+        Formula formula;
+        std::optional<double> result;
+    };
 
     static bool Covers(const SheetBlock& block, int col, int row);
     void ShiftFormats(bool rows, int first, int count);
+    // Keeps the formulas on their cells when rows or columns move; those deleted or pushed off
+    // the sheet go.
+    void ShiftFormulas(bool rows, int first, int count);
+    void DropFormulasBeyond(int cols, int rows);
+    void PutText(int col, int row, const QString& text);
 
     std::vector<std::unique_ptr<Row>> m_rows = std::vector<std::unique_ptr<Row>>(1);
     std::vector<double> m_heights = std::vector<double>(1, kDefaultRowHeight);
     std::vector<double> m_widths = std::vector<double>(1, kDefaultColumnWidth);
     std::vector<FormatRange> m_formats;
+    std::map<SheetCell, CellFormula> m_formulas;
 };

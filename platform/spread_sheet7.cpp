@@ -348,7 +348,7 @@ void CSpreadSheet7::paintEvent(QPaintEvent*)
             QColor fill = look.background;
             if (selected(col, row)) fill = kSelectionColour;
             if (fill != Qt::white) painter.fillRect(cell, fill);
-            painter.setPen(kGridColour);
+            painter.setPen(look.border.isValid() ? look.border : kGridColour);
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
             const QStringView text = m_model->TextView(col, row);
             painter.setPen(palette().text().color());
@@ -410,7 +410,8 @@ void CSpreadSheet7::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (event->button() != Qt::LeftButton || hit.col < 0 || hit.row < 0) return;
-    if (!(shift & kCtrlKey)) m_blocks.clear();
+    const bool addBlock = m_bMultiBlocks && (shift & kCtrlKey);
+    if (!addBlock) m_blocks.clear();
     m_dragStart = hit;
     m_bDragging = true;
     if (hit.col == 0 && hit.row == 0) {
@@ -422,7 +423,7 @@ void CSpreadSheet7::mousePressEvent(QMouseEvent* event)
     } else {
         m_nActiveCol = hit.col;
         m_nActiveRow = hit.row;
-        if (shift & kCtrlKey) m_blocks.push_back({hit.col, hit.row, hit.col, hit.row});
+        if (addBlock) m_blocks.push_back({hit.col, hit.row, hit.col, hit.row});
     }
     viewport()->update();
     if (m_pListener) m_pListener->OnClick(hit.col, hit.row);

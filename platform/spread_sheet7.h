@@ -64,6 +64,8 @@ public:
     void AddSelection(const SheetBlock& block);
     int GetSelBlockCount() const { return static_cast<int>(m_blocks.size()); }
     SheetBlock GetSelection(int index) const;
+    // Off: a Ctrl click starts a new selection, as a plain one does; on: it adds a block.
+    void SetMultiBlocks(bool on) { m_bMultiBlocks = on; }
     bool IsEditing() const;
     void SetEnterAction(int action) { m_nEnterAction = action; }
     int GetEnterAction() const { return m_nEnterAction; }
@@ -124,6 +126,7 @@ private:
     // The block the press selected, already reported for a header.
     SheetBlock m_pressBlock;
     bool m_bDragging = false;
+    bool m_bMultiBlocks = false;
     QLineEdit* m_pEditor = nullptr;
     int m_nEditCol = 0;
     int m_nEditRow = 0;

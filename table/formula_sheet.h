@@ -1,24 +1,24 @@
 #pragma once
 
-// The hidden sheet on which the document evaluates the calculation expressions of its text
-// objects: a sparse grid whose cells hold either a constant text or a formula. Texts and formulas
-// go to the addressed cell, or to every cell of the addressed block in block mode; values are
-// also written and read cell by cell. Formulas are computed only by ReCalc.
-
-#include "table/formula.h"
+// The addressing through which the document evaluates the calculation expressions of its text
+// objects on a hidden spreadsheet: texts and formulas go to the addressed cell, or to every cell
+// of the addressed block in block mode; values are also written and read cell by cell. The cells
+// and formulas are the sheet's own; formulas are computed only by ReCalc.
 
 #include <QString>
 
-#include <map>
-#include <optional>
+class CSheetModel;
+class CSpreadSheet7;
 
 class CFormulaSheet {
 public:
-    // The row count of a new sheet.
+    // The row count the sheet is given.
     static constexpr int kDefaultRowCount = 500;
 
-    int GetMaxRows() const { return m_nRows; }
-    // Clamped to 0..kFormulaSheetMaxRow; the cells below a smaller count are dropped.
+    explicit CFormulaSheet(CSpreadSheet7& sheet);
+
+    int GetMaxRows() const;
+    // Clamped to the sheet's limits; the cells below a smaller count are dropped.
     void SetMaxRows(int rows);
 
     // The addressed cell, which is also the first row and column of the block.
@@ -39,8 +39,6 @@ public:
     // as it is.
     void SetFormula(const QString& formula);
 
-    // Computes every formula, each after the formulas it reads. A formula that reads itself,
-    // directly or through others, gives an error, as does every formula that reads an error.
     void ReCalc();
 
     // The constant text of one cell, without touching the addressing.
@@ -50,22 +48,13 @@ public:
     double GetCellValue(int column, int row) const;
 
 private:
-    struct Cell {
-        QString text;
-        std::optional<Formula> formula;
-        std::optional<double> result; // of the formula, after ReCalc
-    };
-
-    bool Holds(SheetCell cell) const;
+    CSheetModel& Model() const;
+    // Row 0 and column 0 are the sheet's headers, which hold no values.
+    bool Holds(int column, int row) const;
     // The addressed cell, or every cell of the block in block mode, that lies on the sheet.
     template <typename Apply> void ForEachAddressed(Apply apply);
-    void PutText(SheetCell cell, const QString& text);
-    void PutFormula(SheetCell cell, const QString& formula);
-    // What a formula reads from a cell: none for an error or a formula not computed yet.
-    std::optional<double> ValueRead(SheetCell cell) const;
 
-    std::map<SheetCell, Cell> m_cells;
-    int m_nRows = kDefaultRowCount;
+    CSpreadSheet7& m_sheet;
     int m_nRow = 1;
     int m_nCol = 1;
     int m_nRow2 = 1;

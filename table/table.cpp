@@ -1,7 +1,11 @@
 #include "table/table.h"
 
 #include "app/corvane_doc.h"
+#include "foundation/current_printer.h"
+#include "foundation/printer_utilities.h"
 #include "table/table_view.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -9,6 +13,18 @@ constexpr int kMarkColumn = 1;
 constexpr int kFirstDataColumn = 2;
 const QString kMarked = QStringLiteral("1");
 const QString kUnmarked = QStringLiteral("0");
+
+// The first paper the program's printer offers; the given one when there is no printer or it
+// lists no paper.
+WORD FirstPaperOfCurrentPrinter(WORD fallback)
+{
+    CurrentPrinter& printer = CurrentPrinter::Instance();
+    if (!printer.HasPrinter()) return fallback;
+    QStringList names;
+    QList<short> codes;
+    if (GetPaperList(printer.Name(), names, codes) == 0 || codes.isEmpty()) return fallback;
+    return static_cast<WORD>(codes.first());
+}
 
 } // namespace
 
@@ -21,6 +37,7 @@ const QString& TableFontName()
 CTable::CTable() : m_sheet(std::make_shared<CSheetModel>())
 {
     m_sheet->SetMaxCols(0);
+    m_printLayout.paperSize = FirstPaperOfCurrentPrinter(m_printLayout.paperSize);
 }
 
 CTable::~CTable() = default;
@@ -114,6 +131,9 @@ void CTable::ApplyHeaderRowLook()
     names.background = m_bHeaderRowMode ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white);
     names.locked = m_bHeaderRowMode;
     m_sheet->ApplyFormat({kFirstDataColumn, 1, lastColumn, 1}, names);
+    CellFormat frame;
+    frame.border = QColor(0x96, 0x96, 0x96);
+    m_sheet->ApplyFormat({kMarkColumn, 1, lastColumn, 1}, frame);
 }
 
 std::vector<int> CTable::GetCheckedRows() const

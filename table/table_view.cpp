@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "res/command_ids.h"
+#include "res/table_column_cursor.h"
 #include "table/table.h"
 #include "table/table_column_drag.h"
 #include "table/table_dialogs.h"
@@ -83,15 +84,24 @@ const CommandMap& CTableView::ClassCommandMap()
         cmd::Update(ID_TABLE_ZOOM_IN, &CTableView::OnUpdateZoomIn),
         cmd::Command(ID_TABLE_ZOOM_OUT, &CTableView::OnZoomOut),
         cmd::Update(ID_TABLE_ZOOM_OUT, &CTableView::OnUpdateZoomOut),
+        cmd::CommandRange(ID_TOOL_SELECT, ID_TOOL_SELECT, &CTableView::OnTool),
+        cmd::UpdateRange(ID_TOOL_SELECT, ID_TOOL_SELECT, &CTableView::OnUpdateTool),
+        cmd::CommandRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CTableView::OnTool),
+        cmd::UpdateRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CTableView::OnUpdateTool),
+        cmd::CommandRange(ID_TOOL_BULK_TEXT, ID_TOOL_BULK_TEXT, &CTableView::OnTool),
+        cmd::UpdateRange(ID_TOOL_BULK_TEXT, ID_TOOL_BULK_TEXT, &CTableView::OnUpdateTool),
     });
     return map;
 }
 
 CTableView::CTableView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), CView(document, frame), m_pDataSheet(new CSpreadSheet7(this)),
+      m_pFormulaSheet(new CSpreadSheet7(this)), m_formulaSheet(*m_pFormulaSheet),
       m_nEnterAction(GetProfileInt(kEnvironSection, kEnterActionEntry, CSpreadSheet7::EnterDown))
 {
+    m_pFormulaSheet->hide();
     m_pDataSheet->SetListener(this);
+    m_pDataSheet->SetMultiBlocks(true);
     m_pDataSheet->SetEnterAction(m_nEnterAction);
     m_pDataSheet->installEventFilter(this);
     document.SetTableView(this);
@@ -305,6 +315,7 @@ void CTableView::StartColumnDrag()
     // The grid would get the release; a drag hands the drop to the form view instead.
     auto* drag = new QDrag(this);
     drag->setMimeData(MimeDataForTableColumn(m_nDraggedColumn - kFirstDataColumn));
+    drag->setDragCursor(TableColumnCursorPixmap(), Qt::LinkAction);
     drag->exec(Qt::LinkAction);
     m_nDraggedColumn = 0;
     m_bShortcutGate = true;

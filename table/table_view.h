@@ -108,6 +108,9 @@ public:
     void OnUpdateNeedsTable(CCmdUI* ui);
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
+    // The form's selection, guide and bulk-text tools, chosen while this pane is active.
+    void OnTool(unsigned id);
+    void OnUpdateTool(CCmdUI* ui);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -134,6 +137,7 @@ private:
     void StartColumnDrag();
 
     CSpreadSheet7* m_pDataSheet;
+    CSpreadSheet7* m_pFormulaSheet; // never shown
     CFormulaSheet m_formulaSheet;
     QPointer<CTableProgressDlg> m_pReadProgress;
     QPointer<CTableZoomToolBar> m_pZoomToolBar;

@@ -4,6 +4,7 @@
 #include "platform/view.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -119,6 +120,10 @@ public:
     // Scrolls the object's centre to the middle of the client area.
     void ScrollToObject(const CDrawObj* object);
 
+    // The selection, text, bulk-text and guide tools; in-place editing ends first.
+    void OnToolCommand(unsigned id);
+    void OnUpdateToolCommand(CCmdUI* ui);
+
     // The in-place text editor, open over one text object at a time.
     bool IsEditingText() const;
     // True for the object the editor is open on.
@@ -210,9 +215,33 @@ public:
     // The grid's dots over the whole image, at least 4 screen pixels apart.
     void DrawGrid(CDC& dc);
 
+    // Printing. Set while the test page of the print-position adjustment is printed.
+    bool m_bAutoAdjustMode = false;
+    // Set while a PDF file is written: no print dialog, and the background always goes with it.
+    bool m_bPdfMode = false;
+    // The texts of the text objects, in list order, while a print job runs.
+    QStringList m_savedTexts;
+    void SaveObjectTexts();
+    // Linked texts show the page-th marked record; calculated texts and the table object follow.
+    void SetMergeRowTexts(int page);
+    // Every text object gets its saved text back, without touching the table.
+    void RestoreAfterPrinting();
+    // File > Print: the print dialog, the job, then the question whether the correction used is
+    // the confirmed one.
+    void DoFilePrint();
+    void DoFilePrintPreview();
+    // The job on the current printer without a dialog; true when it printed.
+    bool PrintWithoutPrompt();
+    // Writes the form to a PDF file the user picks, through the virtual PDF printer.
+    void OnSaveAsPdf();
+    // Saves what printing would put on the paper as a BMP or JPEG file.
+    void OnSavePrintImage();
+    bool RenderPrintPageToImage(const QString& path);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool CommitGridOnPress(const QMouseEvent& event, CPoint docPoint);
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -224,9 +253,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    // Selection, text, bulk-text and guide tools.
-    void OnToolCommand(unsigned id);
-    void OnUpdateToolCommand(CCmdUI* ui);
     void OnDirectTextEdit();
     void OnUpdateDirectTextEdit(CCmdUI* ui);
     void OnDblClickEdits();
@@ -294,6 +320,14 @@ private:
     // What the mouse tools are dragging: the outlines of dragged objects and the rubber band.
     void DrawDragOverlay(CDC& dc);
     void RenderDragStartPicture();
+    // The print command's run: preparation (print dialog, PDF file or none), the pages, and the
+    // end of the job. True when pages were printed.
+    bool RunPrintJob(bool withDialog);
+    // Ends text editing; true with a printer and a background to print. Without a printer the
+    // message is shown.
+    bool ReadyToPrint(unsigned noPrinterMessage);
+    // Asks the virtual PDF printer's file name and sets the printer up for it.
+    bool PreparePdfPrinting(class QPrinter& printer);
     void CreateScrollBars();
     // Fits the zoom to the widget; false when it is too small to fit into.
     bool FitZoom();
@@ -325,6 +359,7 @@ private:
     bool m_bShiftDown = false;
     // A button is held: a Shift release then must not split the drag's undo step.
     bool m_bButtonDown = false;
+    bool m_bGridEndedByRightPress = false;
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;

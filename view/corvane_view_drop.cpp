@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <utility>
+
 namespace {
 
 bool CarriesTableColumn(const QMimeData* data)
@@ -90,6 +92,7 @@ void CCorvaneView::LinkDroppedColumn(CPoint clientPoint, int tableColumn)
 
 void CCorvaneView::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (std::exchange(m_bGridEndedByRightPress, false)) return;
     EndTextEdit();
     CCorvaneDoc* doc = GetDocument();
     if (doc->IsEmpty()) return;

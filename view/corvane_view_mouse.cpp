@@ -31,6 +31,21 @@ CObjTool* CurrentTool()
 
 } // namespace
 
+// A press away from the bulk-text grid, or any right press while it exists, asks to commit it.
+bool CCorvaneView::CommitGridOnPress(const QMouseEvent& event, CPoint docPoint)
+{
+    CCorvaneDoc* doc = GetDocument();
+    CDrawObj* grid = doc->GetTempTextsObject();
+    if (!grid) return false;
+    if (event.button() == Qt::LeftButton) {
+        const bool onGrid = doc->ObjectAt(docPoint) != nullptr || grid->HitTest(docPoint, this, true) != 0;
+        if (onGrid) return false;
+    }
+    doc->CommitTempTexts();
+    Invalidate();
+    return true;
+}
+
 void CCorvaneView::mousePressEvent(QMouseEvent* event)
 {
     // Commands chosen after a click in the form go to the form view.
@@ -44,10 +59,14 @@ void CCorvaneView::mousePressEvent(QMouseEvent* event)
         frame.m_bComboRejected = false;
         return;
     }
-    m_bNewMoveGroup = true;
     CPoint docPoint = ClientPoint(*event);
     ClientToDoc(docPoint);
-    if (IsZoomTool(CObjTool::GetCurrentToolId())) return OnZoomToolClick(docPoint, event->modifiers() & Qt::ControlModifier);
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) {
+        m_bNewMoveGroup = true;
+        return OnZoomToolClick(docPoint, event->modifiers() & Qt::ControlModifier);
+    }
+    if (CommitGridOnPress(*event, docPoint)) return;
+    m_bNewMoveGroup = true;
     m_ptLast = docPoint;
     if (CObjTool::GetCurrentToolId() != ToolId::Selection && IsEditingText()) EndTextEdit();
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonDown(this, KeyFlags(event->modifiers()), ClientPoint(*event), true);
@@ -91,6 +110,9 @@ void CCorvaneView::OnRButtonDown(QMouseEvent& event)
     if (!GetDocument()->HasImage()) return;
     CPoint docPoint = ClientPoint(event);
     ClientToDoc(docPoint);
+    // The right press that ended the bulk-text grid opens no context menu.
+    m_bGridEndedByRightPress = CommitGridOnPress(event, docPoint);
+    if (m_bGridEndedByRightPress) return;
     m_ptLast = docPoint;
     CDrawObj* object = GetDocument()->ObjectAt(docPoint);
     if (!object) {

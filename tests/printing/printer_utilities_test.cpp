@@ -2,7 +2,7 @@
 #include "foundation/paper_codes.h"
 #include "foundation/printer_utilities.h"
 #include "foundation/round.h"
-#include "tests/support/private_cups_scheduler.h"
+#include "tests/printing/cups_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -14,49 +14,14 @@
 
 #include <poppler-qt6.h>
 
-#include <unistd.h>
-
 namespace {
-
-// A PDF printer's paper list without A3, B4 or custom sizes, and with unprintable margins.
-const QString kPdfPpd = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
-const QString kRawQueue = QStringLiteral("FormRaw");
-const QString kPdfQueue = QStringLiteral("FormPdf");
-
-PrivateCupsScheduler& Scheduler()
-{
-    static PrivateCupsScheduler scheduler;
-    return scheduler;
-}
-
-// The current printer's name as the application reads it at start-up.
-QString g_startupPrinter;
-
-// The scheduler must serve this process before Qt's print support first asks CUPS.
-class CupsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        PrivateCupsScheduler& scheduler = Scheduler();
-        if (scheduler.Start() && scheduler.AddFileQueue(kRawQueue) && scheduler.AddFileQueue(kPdfQueue, kPdfPpd)
-            && scheduler.SetDefaultQueue(kPdfQueue))
-            GetDefaultPrinterName(g_startupPrinter);
-        else
-            scheduler.Stop();
-    }
-    void TearDown() override { Scheduler().Stop(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_cupsEnvironment =
-    ::testing::AddGlobalTestEnvironment(new CupsEnvironment);
 
 class PrinterUtilities : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!Scheduler().IsRunning()) {
-            // A scheduler of one's own needs cupsd's rights; without them there is nothing to test.
-            if (geteuid() != 0)
+            if (!SchedulerRequired())
                 GTEST_SKIP() << "no private CUPS scheduler: " << Scheduler().Error().toStdString();
             FAIL() << "no private CUPS scheduler: " << Scheduler().Error().toStdString();
         }

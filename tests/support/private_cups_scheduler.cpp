@@ -154,15 +154,27 @@ bool PrivateCupsScheduler::SetDefaultQueue(const QString& name)
     return RunTool(QStringLiteral("lpadmin"), {"-d", name});
 }
 
-QMap<QByteArray, QString> PrivateCupsScheduler::NewestJobAttributes(const QString& queue) const
+int PrivateCupsScheduler::NewestJobId(const QString& queue) const
 {
-    QMap<QByteArray, QString> attributes;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     int newest = 0;
     for (int i = 0; i < count; ++i)
         newest = std::max(newest, jobs[i].id);
     cupsFreeJobs(count, jobs);
+    return newest;
+}
+
+QString PrivateCupsScheduler::NewestJobDocument(const QString& queue) const
+{
+    const int newest = NewestJobId(queue);
+    return newest == 0 ? QString() : m_folder->filePath(QStringLiteral("spool/d%1-001").arg(newest, 5, 10, QLatin1Char('0')));
+}
+
+QMap<QByteArray, QString> PrivateCupsScheduler::NewestJobAttributes(const QString& queue) const
+{
+    QMap<QByteArray, QString> attributes;
+    const int newest = NewestJobId(queue);
     if (newest == 0)
         return attributes;
 

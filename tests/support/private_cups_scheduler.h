@@ -36,8 +36,12 @@ public:
     // The job attributes of the newest job waiting on the queue, as IPP gives them in text;
     // empty when none waits.
     QMap<QByteArray, QString> NewestJobAttributes(const QString& queue) const;
+    // The document file of the newest job waiting on the queue, as the scheduler spooled it;
+    // empty when none waits.
+    QString NewestJobDocument(const QString& queue) const;
 
 private:
+    int NewestJobId(const QString& queue) const;
     bool RunTool(const QString& program, const QStringList& arguments);
     bool WriteConfiguration();
     bool WaitUntilAnswering();

@@ -1,3 +1,5 @@
+#include "platform/sheet_model.h"
+#include "platform/spread_sheet7.h"
 #include "table/formula_sheet.h"
 #include "tests/support/qstring_printer.h"
 
@@ -19,11 +21,18 @@ QString TextAt(CFormulaSheet& sheet, int column, int row)
     return sheet.GetText();
 }
 
+// The formula sheet over a hidden sheet of its own, as the table view holds it.
+struct HiddenFormulaSheet {
+    CSpreadSheet7 control;
+    CFormulaSheet sheet{control};
+};
+
 } // namespace
 
 TEST(FormulaSheet, ComputesEachFormulaAfterTheFormulasItReads)
 {
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     sheet.SetCellValue(1, 1, QStringLiteral("10"));
     sheet.SetCellValue(1, 2, QStringLiteral("2.5"));
     PutFormula(sheet, 3, "a6*2");
@@ -50,7 +59,8 @@ TEST(FormulaSheet, ConstantsCountAsNumbersOnlyWhenWhollyNumbers)
         {"1,234", 0}, {"0x10", 0}, {"inf", 0}, {"1e3", 0}, {"-", 0}, {".", 0}, {"1.2.3", 0},
     };
     for (const auto& c : cases) {
-        CFormulaSheet sheet;
+        HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
         sheet.SetCellValue(1, 1, QString::fromLatin1(c.text));
         PutFormula(sheet, 2, "a1+1");
         sheet.ReCalc();
@@ -62,7 +72,8 @@ TEST(FormulaSheet, ConstantsCountAsNumbersOnlyWhenWhollyNumbers)
 
 TEST(FormulaSheet, CyclesAndErrorsEndAsZeroWithoutStoppingTheRest)
 {
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     PutFormula(sheet, 1, "a2");
     PutFormula(sheet, 2, "a1+1");
     PutFormula(sheet, 3, "a3");
@@ -81,7 +92,8 @@ TEST(FormulaSheet, CyclesAndErrorsEndAsZeroWithoutStoppingTheRest)
 TEST(FormulaSheet, ALongChainIsComputedWithoutDeepRecursion)
 {
     constexpr int kLength = 20000;
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     sheet.SetMaxRows(kLength);
     for (int row = 1; row < kLength; ++row) {
         sheet.SetRow(row);
@@ -94,7 +106,8 @@ TEST(FormulaSheet, ALongChainIsComputedWithoutDeepRecursion)
 
 TEST(FormulaSheet, ACellHoldsEitherAConstantOrAFormula)
 {
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     sheet.SetCellValue(1, 1, QStringLiteral("5"));
     PutFormula(sheet, 1, "");
     EXPECT_EQ(TextAt(sheet, 1, 1), QStringLiteral("5")) << "an empty formula leaves a constant";
@@ -115,7 +128,8 @@ TEST(FormulaSheet, ACellHoldsEitherAConstantOrAFormula)
 
 TEST(FormulaSheet, BlockModeFillsTheWholeBlockInEitherOrder)
 {
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     sheet.SetRow(4);
     sheet.SetCol(2);
     sheet.SetRow2(2);
@@ -138,7 +152,8 @@ TEST(FormulaSheet, BlockModeFillsTheWholeBlockInEitherOrder)
 
 TEST(FormulaSheet, TheRowCountBoundsTheCells)
 {
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     EXPECT_EQ(sheet.GetMaxRows(), CFormulaSheet::kDefaultRowCount);
     sheet.SetCellValue(1, 5, QStringLiteral("3"));
     sheet.SetMaxRows(4);
@@ -163,7 +178,8 @@ TEST(FormulaSheet, ExpressionsOverObjectRowsGiveTheCalculatedValues)
 {
     // Each object's value in its own row of column 1, as the document's recalculation fills the
     // sheet: first every row "0.0", then the values and the formulas.
-    CFormulaSheet sheet;
+    HiddenFormulaSheet hidden;
+    CFormulaSheet& sheet = hidden.sheet;
     sheet.SetMaxRows(12);
     sheet.SetRow(1);
     sheet.SetCol(1);
@@ -190,4 +206,30 @@ TEST(FormulaSheet, ExpressionsOverObjectRowsGiveTheCalculatedValues)
     sheet.ReCalc();
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(sheet.GetCellValue(1, c.row), c.value) << c.formula;
+}
+
+TEST(FormulaSheet, FormulasStayOnTheirCellsWhenRowsAndColumnsMove)
+{
+    HiddenFormulaSheet hidden;
+    CSheetModel& model = *hidden.control.GetModel();
+    model.SetText(1, 1, QStringLiteral("4"));
+    model.SetFormula(1, 3, QStringLiteral("a1*2"));
+    model.SetFormula(2, 5, QStringLiteral("a1+1"));
+    model.DeleteRows(2, 1);
+    model.SetFormula(1, 500, QStringLiteral("a1"));
+    model.InsertCols(1, 1);
+    model.InsertRows(1, 1);
+    EXPECT_TRUE(model.HasFormula(2, 3));
+    EXPECT_TRUE(model.HasFormula(3, 5));
+    EXPECT_FALSE(model.HasFormula(1, 3));
+    EXPECT_FALSE(model.HasFormula(2, 500)) << "pushed off the last row";
+
+    model.DeleteRows(3, 1);
+    EXPECT_FALSE(model.HasFormula(2, 3)) << "deleted with its row";
+    model.SetText(3, 4, QStringLiteral("x"));
+    EXPECT_FALSE(model.HasFormula(3, 4)) << "a text replaces the formula";
+
+    model.SetFormula(2, 2, QStringLiteral("3"));
+    model.Reset();
+    EXPECT_FALSE(model.HasFormula(2, 2));
 }

@@ -1,13 +1,17 @@
 #include "platform/cmd_ui.h"
 #include "platform/message_box.h"
+#include "platform/sheet_model.h"
 #include "res/command_ids.h"
 #include "table/table_dialogs.h"
 #include "table/table_zoom.h"
 #include "table/table_zoom_toolbar.h"
+#include "objects/obj_tool.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_pane_fixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -206,11 +210,12 @@ TEST(TableZoomToolBar, ATypedZoomBecomesTheZoomAndAWrongOneIsRefused)
 
 namespace {
 
-void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, modifiers);
     QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(target, &release);
 }
 
@@ -226,6 +231,74 @@ TEST(TablePane, ClicksOnTheMarkColumnToggleMarksOnce)
     Click(pane.sheet().viewport(), pane.sheet().CellRect(1, 3).center());
     EXPECT_EQ(pane.table().GetCheckedRows(), std::vector<int>{2});
     EXPECT_TRUE(pane.view().IsShortcutGateOpen());
+}
+
+// Ctrl clicks add blocks to the pane's selection; a sheet that was not asked for several blocks
+// starts a new selection on each click.
+TEST(TablePane, CtrlClicksAddBlocksOnlyInThePane)
+{
+    TablePane pane(5, 3);
+    pane.sheet().resize(600, 400);
+    CSpreadSheet7 plain;
+    auto model = std::make_shared<CSheetModel>();
+    model->SetMaxRows(5);
+    model->SetMaxCols(4);
+    plain.SetModel(model);
+    plain.resize(600, 400);
+    for (CSpreadSheet7* sheet : {&pane.sheet(), &plain}) {
+        Click(sheet->viewport(), sheet->CellRect(2, 2).center(), Qt::LeftButton, Qt::ControlModifier);
+        Click(sheet->viewport(), sheet->CellRect(3, 4).center(), Qt::LeftButton, Qt::ControlModifier);
+    }
+    ASSERT_EQ(pane.sheet().GetSelBlockCount(), 2);
+    EXPECT_EQ(pane.sheet().GetSelection(0), (SheetBlock{2, 2, 2, 2}));
+    EXPECT_EQ(pane.sheet().GetSelection(1), (SheetBlock{3, 4, 3, 4}));
+    ASSERT_EQ(plain.GetSelBlockCount(), 0) << "a click on a cell only moves the active cell";
+    EXPECT_EQ(plain.GetActiveCol(), 3);
+    EXPECT_EQ(plain.GetActiveRow(), 4);
+}
+
+// The first row is framed in grey from the mark column to the last column, in either mode.
+TEST(TablePane, TheFirstRowIsFramedWhenItsModeChanges)
+{
+    TablePane pane(3, 2);
+    const CSheetModel& model = *pane.table().GetSheet();
+    for (bool fieldNames : {true, false}) {
+        if (fieldNames) pane.table().SetHeaderRowMode();
+        else pane.table().ClearHeaderRowMode();
+        for (int col = 1; col <= model.GetMaxCols(); ++col) {
+            EXPECT_EQ(model.LookAt(col, 1).border, QColor(0x96, 0x96, 0x96)) << fieldNames << " " << col;
+            EXPECT_FALSE(model.LookAt(col, 2).border.isValid()) << fieldNames << " " << col;
+        }
+        EXPECT_FALSE(model.LookAt(0, 1).border.isValid()) << "the row header keeps its look";
+    }
+}
+
+// The form's tools can be chosen while the table pane is active; they need a background image.
+TEST(TablePane, ToolCommandsChooseTheFormsToolWithABackgroundImage)
+{
+    TablePane pane(2, 1);
+    const struct {
+        unsigned id;
+        int tool;
+    } cases[] = {{ID_TOOL_GUIDE, ToolId::Guide}, {ID_TOOL_BULK_TEXT, ToolId::TempTexts}, {ID_TOOL_SELECT, ToolId::Selection}};
+    {
+        CCmdUI ui(ID_TOOL_GUIDE);
+        pane.view().OnUpdateTool(&ui);
+        EXPECT_FALSE(ui.IsEnabled()) << "no background image";
+    }
+    pane.doc.SetImage(BlankImage({50, 50}));
+    for (const auto& c : cases) {
+        pane.view().OnTool(c.id);
+        EXPECT_EQ(CObjTool::GetCurrentToolId(), c.tool) << c.id;
+        for (const auto& other : cases) {
+            QAction item;
+            item.setCheckable(true);
+            CCmdUI ui(other.id, &item);
+            pane.view().OnUpdateTool(&ui);
+            EXPECT_TRUE(ui.IsEnabled()) << other.id;
+            EXPECT_EQ(item.isChecked(), other.id == c.id) << c.id << " " << other.id;
+        }
+    }
 }
 
 } // namespace

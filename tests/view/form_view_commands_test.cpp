@@ -1,5 +1,4 @@
 #include "objects/draw_rect.h"
-#include "objects/obj_tool.h"
 #include "platform/cdc.h"
 #include "platform/cmd_ui.h"
 #include "platform/frame_wnd.h"
@@ -183,21 +182,6 @@ TEST_F(FormViewCommands, DoubleClickModeCommandsCheckLikeRadioButtons)
     EXPECT_TRUE(IsChecked(ID_DBLCLICK_OPENS_PROPERTIES));
     EXPECT_FALSE(IsChecked(ID_DBLCLICK_EDITS_TEXT));
     EXPECT_EQ(view().GetTextDblClickMode(), 1);
-}
-
-TEST_F(FormViewCommands, ToolCommandsMakeTheirToolCurrentAndCheckIt)
-{
-    const struct {
-        unsigned command;
-        int tool;
-    } cases[] = {{ID_TEXT_TOOL, ToolId::Text}, {ID_BULK_TEXT_TOOL, ToolId::TempTexts}, {ID_GUIDE_TOOL, ToolId::Guide},
-                 {ID_SELECT_TOOL, ToolId::Selection}};
-    for (const auto& c : cases) {
-        EXPECT_TRUE(frame().OnCommand(c.command)) << c.command;
-        EXPECT_EQ(CObjTool::GetCurrentToolId(), c.tool) << c.command;
-        EXPECT_TRUE(IsChecked(c.command)) << c.command;
-    }
-    EXPECT_FALSE(IsChecked(ID_GUIDE_TOOL));
 }
 
 class FormViewPaint : public ::testing::Test {

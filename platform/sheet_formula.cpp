@@ -1,4 +1,4 @@
-#include "table/formula.h"
+#include "platform/sheet_formula.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-// A formula of the formula sheet: decimal numbers, cell references (column letters and a row
+// A formula of a sheet: decimal numbers, cell references (column letters and a row
 // number, "A3", "ab12"), the four operators with the usual precedence, signs and parentheses.
 // It is compiled once into a postfix program and evaluated against the sheet's cell values.
 

@@ -1,0 +1,164 @@
+#include "app/corvane_doc.h"
+
+#include "dialogs/color_menu.h"
+#include "objects/draw_obj.h"
+#include "platform/cmd_ui.h"
+#include "platform/color_choice.h"
+#include "res/command_ids.h"
+#include "view/corvane_view.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr LONG kBoldWeight = 700;
+constexpr LONG kNormalWeight = 400;
+constexpr LONG kLargestFontSize = 999;
+constexpr LONG kSmallestFontSize = 1;
+
+bool IsText(const CDrawObj* object)
+{
+    return object->m_nKind == DrawObjKind::Text;
+}
+
+} // namespace
+
+std::vector<CDrawObj*> CCorvaneDoc::SelectedObjects() const
+{
+    return m_pFormView ? m_pFormView->m_selection : std::vector<CDrawObj*>{};
+}
+
+std::vector<CDrawObj*> CCorvaneDoc::SelectedTextObjects() const
+{
+    std::vector<CDrawObj*> texts = SelectedObjects();
+    std::erase_if(texts, [](const CDrawObj* object) { return !IsText(object); });
+    return texts;
+}
+
+bool& CCorvaneDoc::FontStyleState(unsigned id)
+{
+    if (id == ID_FONT_BOLD) return m_formatState.bold;
+    if (id == ID_FONT_ITALIC) return m_formatState.italic;
+    return m_formatState.underline;
+}
+
+void CCorvaneDoc::OnFontStyle(unsigned id)
+{
+    const std::vector<CDrawObj*> selection = SelectedObjects();
+    bool& state = FontStyleState(id);
+    if (!selection.empty()) {
+        state = !state;
+        for (CDrawObj* object : selection) {
+            if (id == ID_FONT_UNDERLINE) {
+                // Every kind carries a font; only texts lay one out.
+                object->m_logFont.lfUnderline = state;
+            } else if (IsText(object)) {
+                if (id == ID_FONT_BOLD)
+                    object->m_logFont.lfWeight = state ? kBoldWeight : kNormalWeight;
+                else
+                    object->m_logFont.lfItalic = state;
+                object->LayoutText();
+            } else {
+                continue;
+            }
+            object->Invalidate();
+            SetModifiedFlag();
+        }
+    }
+}
+
+void CCorvaneDoc::OnUpdateFontStyle(CCmdUI* ui)
+{
+    const std::vector<CDrawObj*> texts = SelectedTextObjects();
+    if (texts.empty()) {
+        ui->Enable(false);
+        ui->SetCheck(0);
+        return;
+    }
+    const unsigned id = ui->m_nID;
+    const bool all = std::all_of(texts.begin(), texts.end(), [id](const CDrawObj* object) {
+        if (id == ID_FONT_BOLD) return object->m_logFont.lfWeight == kBoldWeight;
+        if (id == ID_FONT_ITALIC) return object->m_logFont.lfItalic != 0;
+        return object->m_logFont.lfUnderline != 0;
+    });
+    ui->Enable(true);
+    ui->SetCheck(all);
+    FontStyleState(id) = all;
+}
+
+void CCorvaneDoc::OnTextColor(unsigned id)
+{
+    COLORREF color = 0;
+    if (id == ID_COLOR_CUSTOM) {
+        if (!ChooseColorModal(color, m_pFormView)) return;
+    } else {
+        color = CColorMenu::GetColor(id);
+    }
+    for (CDrawObj* object : SelectedObjects()) {
+        object->m_crText = color;
+        object->Invalidate();
+        SetModifiedFlag();
+    }
+}
+
+void CCorvaneDoc::OnUpdateNeedsTextSelected(CCmdUI* ui)
+{
+    ui->Enable(!SelectedTextObjects().empty());
+}
+
+void CCorvaneDoc::OnFontSizeStep(unsigned id)
+{
+    const bool up = id == ID_FONT_SIZE_UP;
+    for (CDrawObj* object : SelectedTextObjects()) {
+        LONG& size = object->m_logFont.lfHeight;
+        if (up ? size >= kLargestFontSize : size <= kSmallestFontSize) continue;
+        size += up ? 1 : -1;
+        object->LayoutText();
+        object->Invalidate();
+        SetModifiedFlag();
+    }
+    if (m_pFormView) m_pFormView->setFocus();
+}
+
+void CCorvaneDoc::OnUpdateFontSize(CCmdUI* ui)
+{
+    const std::vector<CDrawObj*> selection = SelectedObjects();
+    const std::vector<CDrawObj*> texts = SelectedTextObjects();
+    if (texts.empty())
+        ui->Enable(false);
+    else if (selection.size() == 1)
+        ui->Enable(!texts.front()->m_bAutoSize);
+    else
+        ui->Enable(!m_formatState.autoSize);
+}
+
+void CCorvaneDoc::OnFontAutoSize()
+{
+    const std::vector<CDrawObj*> texts = SelectedTextObjects();
+    if (!SelectedObjects().empty()) {
+        m_formatState.autoSize = !m_formatState.autoSize;
+        for (CDrawObj* object : texts) {
+            object->m_bAutoSize = m_formatState.autoSize;
+            object->m_nLineSpacing = 0;
+            object->LayoutText();
+            object->Invalidate();
+            SetModifiedFlag();
+        }
+    }
+    if (m_pFormView && !m_pFormView->IsEditingText()) m_pFormView->setFocus();
+}
+
+void CCorvaneDoc::OnUpdateFontAutoSize(CCmdUI* ui)
+{
+    const std::vector<CDrawObj*> texts = SelectedTextObjects();
+    if (texts.empty()) {
+        ui->Enable(false);
+        ui->SetCheck(0);
+        return;
+    }
+    const bool all = std::all_of(texts.begin(), texts.end(), [](const CDrawObj* object) { return object->m_bAutoSize; });
+    const bool lineless = std::any_of(texts.begin(), texts.end(), [](const CDrawObj* object) { return object->m_nMaxLines == 0; });
+    ui->Enable(!lineless);
+    ui->SetCheck(all && !lineless);
+    m_formatState.autoSize = all && !lineless;
+}

@@ -1,0 +1,125 @@
+#include "view/form_print_job.h"
+
+#include "app/corvane_doc.h"
+#include "foundation/image.h"
+#include "foundation/packed_dib.h"
+#include "objects/draw_obj.h"
+#include "platform/cdc.h"
+#include "view/corvane_view.h"
+#include "view/print_mapping.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+// The page area is widened so that objects reaching into it from outside are drawn whole.
+constexpr int kPageMargin = 10;
+
+QImage BackgroundImage(const CCorvaneDoc& document)
+{
+    const CImage* image = document.GetImage();
+    if (image == nullptr || image->GetDibHandle() == nullptr) return {};
+    const std::optional<PackedDib> dib = DibOfBlock(*image->GetDibHandle());
+    return dib ? dib->ToImage() : QImage();
+}
+
+// The test page's reference figure in hundredths of an inch: a 2 by 3 inch frame 2 inches from
+// the page corner and an arrow pointing at (1 inch, 1 inch).
+void DrawTestFigure(CDC& dc)
+{
+    dc.SetWindowExt(100, 100);
+    dc.SetWindowOrg(0, 0);
+    CPen pen;
+    if (!pen.CreatePen(PS_SOLID, 6, RGB(0, 0, 0))) return;
+    CPen* oldPen = dc.SelectObject(&pen);
+    CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Rectangle(200, 200, 400, 500);
+    const CPoint arrow[] = {{108, 115}, {100, 100}, {115, 108}, {100, 100}, {170, 170}};
+    dc.Polyline(arrow, 5);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+} // namespace
+
+void DrawPrintedObjects(CCorvaneDoc& document, CDC& dc, bool backgroundPrinted)
+{
+    for (const auto& object : document.GetObjects()) {
+        if (backgroundPrinted && object->m_bEraseBack) dc.FillSolidRect(object->GetNormalizedPosition(), kWhite);
+        object->Draw(dc, true);
+    }
+}
+
+void DrawPrintedBackground(CDC& dc, const QImage& background)
+{
+    if (background.isNull()) return;
+    ScopedLogicalPainter logical(dc);
+    if (QPainter* painter = logical.Painter()) painter->drawImage(QPointF(0, 0), background);
+}
+
+FormPrintJob::FormPrintJob(CCorvaneView& view)
+    : m_view(view), m_document(*view.GetDocument()), m_background(BackgroundImage(m_document)),
+      m_savedRecord(m_document.GetCurrentRecord()), m_savedModified(m_document.IsModified())
+{
+    m_view.SaveObjectTexts();
+}
+
+FormPrintJob::~FormPrintJob()
+{
+    m_view.RestoreAfterPrinting();
+    m_document.SetCurrentRecord(m_savedRecord);
+    m_document.SetModifiedFlag(m_savedModified);
+}
+
+bool FormPrintJob::PrintPages(QPagedPaintDevice& device, int first, int last)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !device.newPage()) break;
+        DrawPage(painter, device, page);
+    }
+    return painter.end();
+}
+
+void FormPrintJob::DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page)
+{
+    CDC dc(painter);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    m_document.SetCurrentRecord(page);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    dc.SetViewportOrg(0, 0);
+    if (m_view.m_bAutoAdjustMode) {
+        DrawTestFigure(dc);
+        return;
+    }
+
+    PrintMappingInput input;
+    const CImage* image = m_document.GetImage();
+    if (image) image->GetDPI(input.dpiX, input.dpiY);
+    const PrintCorrection& correction = m_document.Settings().print;
+    input.widthRate = correction.widthRate;
+    input.heightRate = correction.heightRate;
+    m_document.GetPrintOffset(input.offsetX, input.offsetY);
+    input.stretchFormat = correction.stretchFormat;
+    input.imageSize = m_document.GetImageSize();
+    const QRectF printable = device.pageLayout().paintRect(QPageLayout::Inch);
+    input.printableWidth = printable.width();
+    input.printableHeight = printable.height();
+    const PrintWindowMapping mapping = ComputePrintMapping(input);
+    dc.SetWindowExt(mapping.windowExt.cx, mapping.windowExt.cy);
+    dc.SetWindowOrg(mapping.windowOrg.x, mapping.windowOrg.y);
+
+    CRect area;
+    dc.GetClipBox(&area);
+    area.NormalizeRect();
+    area.InflateRect(kPageMargin, kPageMargin);
+    dc.FillSolidRect(area, kWhite);
+    m_view.SetMergeRowTexts(page);
+    const bool backgroundPrinted = m_document.Settings().printBackground || m_view.m_bPdfMode;
+    if (backgroundPrinted) DrawPrintedBackground(dc, m_background);
+    DrawPrintedObjects(m_document, dc, backgroundPrinted);
+}

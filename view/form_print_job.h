@@ -1,0 +1,45 @@
+#pragma once
+
+// One print job of the form, whatever its device: a printer queue, a PDF file, the preview or
+// the test page. The job saves what merge printing changes (the object texts, the current
+// record, the modified flag) when it begins and gives it all back when it ends, so printing never
+// changes the document or its table. Pages are drawn one at a time, and the background picture
+// is converted once per job: every page draws the same QImage, which a PDF then holds once.
+
+#include <QImage>
+#include <QStringList>
+
+class CCorvaneDoc;
+class CCorvaneView;
+class CDC;
+class QPagedPaintDevice;
+class QPainter;
+
+class FormPrintJob {
+public:
+    explicit FormPrintJob(CCorvaneView& view);
+    ~FormPrintJob();
+    FormPrintJob(const FormPrintJob&) = delete;
+    FormPrintJob& operator=(const FormPrintJob&) = delete;
+
+    // Pages first .. last (1-based) onto the device, each on its own sheet. False when the
+    // device cannot be painted on.
+    bool PrintPages(QPagedPaintDevice& device, int first, int last);
+    // The page as paper gets it, on a painter of the paged device.
+    void DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page);
+    // The background picture, converted once for the whole job; null without one.
+    const QImage& Background() const { return m_background; }
+
+private:
+    CCorvaneView& m_view;
+    CCorvaneDoc& m_document;
+    QImage m_background;
+    int m_savedRecord = 0;
+    bool m_savedModified = false;
+};
+
+// The objects as paper shows them; with the background printed, objects that replace it are
+// laid on white first.
+void DrawPrintedObjects(CCorvaneDoc& document, CDC& dc, bool backgroundPrinted);
+// Draws the background picture one image pixel per logical unit under the context's mapping.
+void DrawPrintedBackground(CDC& dc, const QImage& background);
