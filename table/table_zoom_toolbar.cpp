@@ -4,8 +4,8 @@
 #include "platform/message_box.h"
 #include "table/table_view.h"
 #include "table/table_zoom.h"
+#include "view/local_combo_box.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -36,13 +36,7 @@ CTableZoomToolBar::CTableZoomToolBar(CCorvaneDoc& document, QWidget* parent)
 
 void CTableZoomToolBar::RepositionCombo()
 {
-    QAction* placeholder = actions().value(kComboButtonIndex);
-    if (!placeholder || !placeholder->isSeparator()) {
-        addWidget(m_pZoomBox);
-        return;
-    }
-    insertWidget(placeholder, m_pZoomBox);
-    removeAction(placeholder);
+    if (!PlaceBoxOnToolBar(*this, kComboButtonIndex, *m_pZoomBox)) addWidget(m_pZoomBox);
 }
 
 void CTableZoomToolBar::SyncZoomText()

@@ -10,7 +10,6 @@
 #include "view/font_face_list.h"
 #include "view/main_frame.h"
 
-#include <QAction>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -45,14 +44,6 @@ void ClearBox(CLocalComboBox& box)
 {
     box.setCurrentIndex(-1);
     box.setEditText(QString());
-}
-
-void PlaceBox(QToolBar& bar, int index, QWidget& box)
-{
-    QAction* placeholder = bar.actions().value(index);
-    if (!placeholder || !placeholder->isSeparator()) return;
-    bar.insertWidget(placeholder, &box);
-    bar.removeAction(placeholder);
 }
 
 } // namespace
@@ -121,8 +112,8 @@ CFontToolBar::~CFontToolBar()
 void CFontToolBar::LayoutCombos()
 {
     // The size box first: placing the face box moves the later indices along.
-    PlaceBox(*this, kSizeComboIndex, *m_pSizeCombo);
-    PlaceBox(*this, kFaceComboIndex, *m_pFaceCombo);
+    PlaceBoxOnToolBar(*this, kSizeComboIndex, *m_pSizeCombo);
+    PlaceBoxOnToolBar(*this, kFaceComboIndex, *m_pFaceCombo);
 }
 
 std::vector<CDrawObj*> CFontToolBar::SelectedTexts() const
