@@ -39,6 +39,12 @@ void CCorvaneDoc::InitDocSettings()
 
 void CCorvaneDoc::SetImage(std::unique_ptr<CImage> image)
 {
+    if (image) {
+        int dpiX = 0;
+        int dpiY = 0;
+        image->GetDPI(dpiX, dpiY);
+        if (dpiX == 1) image->SetDPI(300, 300);
+    }
     m_state.image = std::move(image);
 }
 

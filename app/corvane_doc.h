@@ -5,6 +5,7 @@
 #include "objects/undo_handler.h"
 #include "platform/document.h"
 #include "platform/geometry.h"
+#include "platform/global_block.h"
 
 #include <QString>
 
@@ -48,10 +49,19 @@ public:
 
     // The background image, owned by the document; null when there is none.
     CImage* GetImage() const { return m_state.image.get(); }
+    // A picture whose resolution reads 1 dpi (no resolution recorded) becomes 300 dpi.
     void SetImage(std::unique_ptr<CImage> image);
     bool HasImage() const;
     // The background image's size in pixels; (0, 0) without one.
     CSize GetImageSize() const;
+    // The accumulated skew correction in degrees, and the picture as it was before the first
+    // correction (null when there is none); the angle is 0 whenever there is no backup.
+    double GetSkewAngle() const { return m_state.skewAngle; }
+    const GlobalBlock* GetImageBackup() const { return m_state.imageBackup.empty() ? nullptr : &m_state.imageBackup; }
+    // Drops the backup and the angle, gives the view the focus and fits the page into it.
+    void DiscardImageBackup();
+    // The status-bar panes of the picture's size, its resolution and the table's size.
+    void UpdateStatusPanes();
 
     // The table view stores itself here when it is made; its formula sheet evaluates the
     // calculated texts.
@@ -398,6 +408,16 @@ protected:
     void OnUpdatePrintBackground(CCmdUI* ui);
     void OnToggleFieldInfo();
     void OnUpdateFieldInfo(CCmdUI* ui);
+    void OnLoadBackground();
+    void OnSaveBackground();
+    void OnRotateBackground(unsigned id);
+    void OnSkewCorrect();
+    void OnRetouchBackground();
+    void OnResetSkew();
+    void OnUpdateResetSkew(CCmdUI* ui);
+    void OnImageResolution();
+    // Keeps the status panes current whenever the commands are updated; enables nothing.
+    void OnUpdateStatusPanes(CCmdUI* ui);
     void OnNewTableData();
     void OnLoadTableData();
     void OnSaveTableData();
@@ -413,6 +433,8 @@ private:
         ~State();
 
         std::unique_ptr<CImage> image;
+        GlobalBlock imageBackup;
+        double skewAngle = 0;
         std::unique_ptr<CTable> table;
         std::vector<std::unique_ptr<CDrawObj>> objects;
         std::vector<std::unique_ptr<CGuideLine>> guides;
@@ -441,6 +463,10 @@ private:
     void ReplaceInObject(CDrawObj& object, const QString& search, const QString& replacement,
                          const FindOptions& options);
     void CommitGridCells(CDrawTempTexts& grid);
+    // The background picture and table data an old layout names, loaded into the old-layout
+    // files, with the user asked for replacements of missing ones: 0 lets the open go on, 1
+    // refuses it (and nothing is kept).
+    int LoadOldLayoutFiles(const QString& path, double version);
     // The table object leaves the document for good, with its undo history.
     void RemoveBookObject();
     // After new or loaded table data: links, views, zoom and the modified flag.

@@ -117,6 +117,20 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_PRINT_BACKGROUND, &CCorvaneDoc::OnUpdatePrintBackground),
         cmd::Command(ID_VIEW_FIELD_INFO, &CCorvaneDoc::OnToggleFieldInfo),
         cmd::Update(ID_VIEW_FIELD_INFO, &CCorvaneDoc::OnUpdateFieldInfo),
+        cmd::Update(ID_FILE_OPEN, &CCorvaneDoc::OnUpdateStatusPanes),
+        cmd::Command(ID_LOAD_BACKGROUND, &CCorvaneDoc::OnLoadBackground),
+        cmd::Command(ID_SAVE_BACKGROUND, &CCorvaneDoc::OnSaveBackground),
+        cmd::Update(ID_SAVE_BACKGROUND, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::CommandRange(ID_ROTATE_BACKGROUND_LEFT, ID_ROTATE_BACKGROUND_RIGHT, &CCorvaneDoc::OnRotateBackground),
+        cmd::UpdateRange(ID_ROTATE_BACKGROUND_LEFT, ID_ROTATE_BACKGROUND_RIGHT, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_SKEW_CORRECT, &CCorvaneDoc::OnSkewCorrect),
+        cmd::Update(ID_SKEW_CORRECT, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_RETOUCH_BACKGROUND, &CCorvaneDoc::OnRetouchBackground),
+        cmd::Update(ID_RETOUCH_BACKGROUND, &CCorvaneDoc::OnUpdateNeedsImage),
+        cmd::Command(ID_RESET_SKEW, &CCorvaneDoc::OnResetSkew),
+        cmd::Update(ID_RESET_SKEW, &CCorvaneDoc::OnUpdateResetSkew),
+        cmd::Command(ID_IMAGE_RESOLUTION, &CCorvaneDoc::OnImageResolution),
+        cmd::Update(ID_IMAGE_RESOLUTION, &CCorvaneDoc::OnUpdateNeedsImage),
     });
     return map;
 }

@@ -143,8 +143,7 @@ int CCorvaneDoc::PrepareOpen(const QString& path)
     // The oldest layout is told from other bytes only once it has been read (OnOpenDocument).
     if (*version != DocumentVersion::Unversioned && *version < DocumentVersion::Current)
         AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
-    // The external files the oldest layouts name are not loaded yet.
-    return 0;
+    return *version < DocumentVersion::CurrentLayout ? LoadOldLayoutFiles(path, *version) : 0;
 }
 
 bool CCorvaneDoc::OnOpenDocument(const QString& path)
@@ -152,8 +151,11 @@ bool CCorvaneDoc::OnOpenDocument(const QString& path)
     if (IsSameDocumentPath(path, GetPathName()))
         return true;
     std::unique_ptr<QLockFile> lock = CCorvaneApp::LockDocumentFile(path);
-    if (!lock)
+    if (!lock) {
+        // The external files loaded for this open go with it.
+        m_oldLayoutFiles = OldLayoutFiles();
         return false;
+    }
     try {
         CArchive ar = CArchive::ForLoadingFromFile(path);
         // Reading replaces the contents only when the whole file is valid.

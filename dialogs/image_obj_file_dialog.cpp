@@ -1,5 +1,6 @@
 #include "dialogs/image_obj_file_dialog.h"
 
+#include "image/trans_color_dialog.h"
 #include "platform/cdc.h"
 #include "platform/color_choice.h"
 #include "platform/message_box.h"
@@ -64,9 +65,13 @@ CImageObjFileDialog::CImageObjFileDialog(bool open, int /*unused*/, const QStrin
     m_color = new QPushButton(panel);
     m_color->setObjectName(QStringLiteral("transparentColor"));
     m_color->setFixedWidth(48);
+    m_pickFromPicture = new QPushButton(QStringLiteral("画像から選択..."), panel);
+    m_pickFromPicture->setObjectName(QStringLiteral("pickFromPicture"));
+    m_pickFromPicture->setAutoDefault(false);
     auto* transparency = new QHBoxLayout;
     transparency->addWidget(m_transparent);
     transparency->addWidget(m_color);
+    transparency->addWidget(m_pickFromPicture);
     settings->addRow(transparency);
     m_keepAspect = new QCheckBox(QStringLiteral("縦横比を保持する"), panel);
     m_keepAspect->setObjectName(QStringLiteral("keepAspect"));
@@ -89,6 +94,7 @@ CImageObjFileDialog::CImageObjFileDialog(bool open, int /*unused*/, const QStrin
     connect(m_transparent, &QCheckBox::toggled, this, refresh);
     connect(m_keepAspect, &QCheckBox::toggled, this, refresh);
     connect(m_color, &QPushButton::clicked, this, &CImageObjFileDialog::ChooseColor);
+    connect(m_pickFromPicture, &QPushButton::clicked, this, &CImageObjFileDialog::PickColorFromPicture);
     connect(this, &QFileDialog::currentChanged, this, &CImageObjFileDialog::PreviewFile);
 }
 
@@ -128,6 +134,8 @@ void CImageObjFileDialog::ReadControls()
     m_bTransparent = m_transparent->isChecked();
     m_bKeepAspect = m_keepAspect->isChecked();
     m_starPoints->setEnabled(m_nMaskShape == ImageMask::Star);
+    m_color->setEnabled(m_bTransparent);
+    m_pickFromPicture->setEnabled(m_bTransparent);
     m_previewObject.m_nMaskShape = m_nMaskShape;
     m_previewObject.m_nStarPoints = m_nStarPoints;
     m_previewObject.m_bTransparent = m_bTransparent;
@@ -150,6 +158,19 @@ void CImageObjFileDialog::ChooseColor()
 
 void CImageObjFileDialog::PreviewFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile() || !m_previewObject.m_image.LoadFile(path)) return;
+    if (!QFileInfo(path).isFile()) return;
+    // A file that cannot be read shows no picture rather than the one before it.
+    if (!m_previewObject.m_image.LoadFile(path)) m_previewObject.m_image.SetDIB(nullptr);
+    m_preview->update();
+}
+
+void CImageObjFileDialog::PickColorFromPicture()
+{
+    if (!m_previewObject.m_image.GetDibHandle()) return;
+    CTransColorDlg picker(m_previewObject.m_image, this);
+    picker.m_color = m_crTransparent;
+    if (picker.DoModal() != IDOK) return;
+    m_crTransparent = picker.m_color;
+    ReadControls();
     m_preview->update();
 }

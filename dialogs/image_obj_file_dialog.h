@@ -34,6 +34,8 @@ public:
     COLORREF m_crTransparent = RGB(255, 255, 255);
 
     int DoModal() override;
+    // The picture the preview shows; empty after a file that cannot be read.
+    const CImage& PreviewPicture() const { return m_previewObject.m_image; }
 
 private:
     class Preview;
@@ -43,12 +45,14 @@ private:
     void ShowColor();
     void ChooseColor();
     void PreviewFile(const QString& path);
+    void PickColorFromPicture();
 
     QComboBox* m_maskShape;
     QSpinBox* m_starPoints;
     QCheckBox* m_transparent;
     QCheckBox* m_keepAspect;
     QPushButton* m_color;
+    QPushButton* m_pickFromPicture;
     Preview* m_preview;
     CBDrawImg m_previewObject;
 };

@@ -20,12 +20,6 @@ IMPLEMENT_SERIAL(CImage, CObject, 1)
 
 namespace {
 
-// Taken in 64 bits, so that no header value can overflow the arithmetic.
-LONG PixelsPerMetre(int dpi)
-{
-    return static_cast<LONG>((static_cast<std::int64_t>(dpi) * 10000 + 127) / 254);
-}
-
 int DotsPerInch(LONG pixelsPerMetre)
 {
     const auto dpi = static_cast<int>((static_cast<std::int64_t>(pixelsPerMetre) * 254 + 5000) / 10000);
@@ -174,8 +168,8 @@ void CImage::SetDPI(int x, int y)
     if (m_dib.empty())
         return;
     BITMAPINFOHEADER header = ReadDibHeader(m_dib);
-    header.biXPelsPerMeter = PixelsPerMetre(x);
-    header.biYPelsPerMeter = PixelsPerMetre(y);
+    header.biXPelsPerMeter = DibPixelsPerMetre(x);
+    header.biYPelsPerMeter = DibPixelsPerMetre(y);
     WriteDibHeader(m_dib, header);
 }
 
@@ -220,7 +214,7 @@ bool CImage::SetFromBitmap(const CBitmap& bitmap, int dpiX, int dpiY)
     const std::shared_ptr<QImage>& image = bitmap.Image();
     if (!image)
         return false;
-    GlobalBlock dib = PackedDibFromImage(*image, PixelsPerMetre(dpiX), PixelsPerMetre(dpiY));
+    GlobalBlock dib = PackedDibFromImage(*image, DibPixelsPerMetre(dpiX), DibPixelsPerMetre(dpiY));
     if (dib.empty())
         return false;
     ReplacePicture(std::move(dib));

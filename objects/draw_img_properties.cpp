@@ -3,19 +3,14 @@
 #include "app/corvane_doc.h"
 #include "app/dialog_folders.h"
 #include "dialogs/image_obj_file_dialog.h"
+#include "image/image_messages.h"
 #include "objects/new_object.h"
 #include "platform/message_box.h"
-#include "res/string_table.h"
-
-#include <QFileInfo>
 
 namespace {
 
 const QString kImageFileFilter =
     QStringLiteral("全ての画像ﾌｧｲﾙ (*.bmp;*.jpg)|*.bmp;*.jpg|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg||");
-
-// "%s\nを読み込むことが出来ません。"
-constexpr unsigned kCannotReadFile = 61672;
 
 } // namespace
 
@@ -48,7 +43,7 @@ void CBDrawImg::OnEditProperties()
     // format of its file, so that a BMP picture is stored without loss and its transparent colour
     // stays exact.
     if (!m_image.LoadFile(path)) {
-        AfxMessageBox(res::LoadString(kCannotReadFile).replace(QStringLiteral("%s"), QFileInfo(path).fileName()));
+        AfxMessageBox(CannotReadFileMessage(path));
         if (isNew) DiscardNewObject(*this);
         return;
     }

@@ -42,6 +42,13 @@ constexpr std::uint64_t DibRowStride(std::int64_t width, int bitCount)
     return ((static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32) * 4;
 }
 
+// The header's pixels-per-metre value for a resolution in dots per inch, rounded; taken in 64
+// bits, so that no resolution can overflow the arithmetic.
+constexpr std::int32_t DibPixelsPerMetre(int dpi)
+{
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(dpi) * 10000 + 127) / 254);
+}
+
 // A packed bitmap whose header, colour table and rows have been checked against the block that
 // holds them. It refers to the block, which must outlive it.
 class PackedDib {

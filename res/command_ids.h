@@ -4,8 +4,8 @@
 
 enum : unsigned {
     ID_EDIT_TEXT_DIRECT = 106,
-    // The font toolbar's colour button.
-    ID_FONT_COLOR_DROPDOWN = 59399,
+    ID_ZOOM_IN_TOOL = 118,
+    ID_ZOOM_OUT_TOOL = 119,
     // Table data and its pane.
     ID_TABLE_AUTO_CELL_SIZE = 32776,
     ID_TABLE_NEW = 32777,
@@ -34,8 +34,6 @@ enum : unsigned {
     ID_TABLE_SAVE = 32986,
     ID_TABLE_INIT = 33003,
     IDR_MAINFRAME = 128,
-    ID_ZOOM_IN_TOOL = 118,
-    ID_ZOOM_OUT_TOOL = 119,
 
     ID_RESTORE_BAR_LAYOUT = 32770,
     ID_WINDOW_BACKGROUND_ONLY = 32771,
@@ -44,6 +42,8 @@ enum : unsigned {
     // Tool commands: the creation tool (or selection, guide) that mouse presses use.
     ID_TOOL_TEXT = 32788,
     ID_TOOL_SELECT = 32789,
+    ID_SCAN_BACKGROUND = 32781,
+    ID_SKEW_CORRECT = 32787,
     // Stacking order of the one selected object.
     ID_BRING_TO_FRONT = 32790,
     ID_SEND_TO_BACK = 32791,
@@ -60,6 +60,10 @@ enum : unsigned {
     // The colour menu: palette colours, the automatic colour, a custom colour.
     ID_COLOR_FIRST = 32877,
     ID_COLOR_CUSTOM = 32894,
+    // Quarter turns of the background image: left, half, right.
+    ID_ROTATE_BACKGROUND_LEFT = 32917,
+    ID_ROTATE_BACKGROUND_HALF = 32918,
+    ID_ROTATE_BACKGROUND_RIGHT = 32919,
     ID_TOGGLE_TRANSPARENCY = 32926,
     ID_SAME_HEIGHT = 32934,
     ID_SAME_WIDTH = 32935,
@@ -76,6 +80,9 @@ enum : unsigned {
     ID_SAVE_PRINT_IMAGE = 32983,
     ID_SAME_SIZE = 32987,
     ID_VIEW_RULERS = 32989,
+    ID_LOAD_BACKGROUND = 32984,
+    ID_SAVE_BACKGROUND = 32985,
+    ID_RESET_SKEW = 32988,
     ID_GRID_SETTINGS = 32990,
     ID_ROTATE_LEFT = 32991,
     ID_ROTATE_RIGHT = 32992,
@@ -91,6 +98,7 @@ enum : unsigned {
     ID_OBJECT_PROPERTIES = 33009,
     ID_UNIT_SETTINGS = 33037,
     ID_FIXED_TEXTS = 33044,
+    ID_IMAGE_RESOLUTION = 33039,
     ID_SNAP_TO_GRID = 33046,
     // The corner of a dragged selection that snaps to the grid: top left, top right, bottom left,
     // bottom right.
@@ -114,6 +122,7 @@ enum : unsigned {
     ID_TOOL_BULK_TEXT = 33075,
     ID_GENERAL_PROPERTIES = 33092,
     ID_SAVE_AS_PDF = 33094,
+    ID_RETOUCH_BACKGROUND = 33095,
     ID_BRING_FORWARD = 33099,
     ID_SEND_BACKWARD = 33100,
     // The form view's context menu.

@@ -231,7 +231,7 @@ const CommandMap& CMainFrame::ClassCommandMap()
         cmd::Command(ID_TOGGLE_LARGE_ICONS, &CMainFrame::OnToggleLargeIcons),
         cmd::Update(ID_TOGGLE_LARGE_ICONS, &CMainFrame::OnUpdateToggleLargeIcons),
         cmd::Command(ID_RESET_TOOLBARS, &CMainFrame::OnResetToolbars),
-        cmd::Command(ID_FONT_COLOR_DROPDOWN, &CMainFrame::OnFontColorDropDown),
+        cmd::Command(ID_FONT_COLOR_BUTTON, &CMainFrame::OnFontColorDropDown),
         cmd::Command(ID_RESTORE_BAR_LAYOUT, &CMainFrame::OnRestoreBarLayout),
         cmd::Command(ID_SPLIT_WINDOW, &CMainFrame::OnSplitWindow),
         cmd::Update(ID_SPLIT_WINDOW, &CMainFrame::OnUpdateSplitWindow),

@@ -133,7 +133,7 @@ void CMainFrame::OnFontColorDropDown()
     // A menu of its own, not one of the menu bar's: text being edited stays open under it, so the
     // chosen colour can go to the text.
     CColorMenu menu(this);
-    const QWidget* button = m_pFontBar->widgetForAction(&CommandAction(ID_FONT_COLOR_DROPDOWN));
+    const QWidget* button = m_pFontBar->widgetForAction(&CommandAction(ID_FONT_COLOR_BUTTON));
     const QPoint at = button ? button->mapToGlobal(button->rect().bottomLeft()) : m_pFontBar->mapToGlobal(QPoint());
     if (const unsigned id = menu.Choose(at)) OnCommand(id);
 }

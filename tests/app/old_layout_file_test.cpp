@@ -3,6 +3,14 @@
 #include "foundation/image.h"
 #include "objects/draw_rect.h"
 #include "table/table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include "image/image_open_dialog.h"
+#include "view/missing_file_dialogs.h"
+#include "platform/cp932.h"
+#include "platform/message_box.h"
+#include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/text_record.h"
 
@@ -206,6 +214,99 @@ TEST_F(OldLayoutFileTest, OldFilesThatDoNotHoldTogetherAreRefusedAndLeaveTheDocu
             EXPECT_EQ(doc.GetFileVersion(), 3.0);
         }
     }
+}
+
+// An old document in a folder of its own that names its picture and table data there, in the
+// file's code page.
+class OldLayoutExternalFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        Layout1File file;
+        file.header.chop(Counted("C:\\Table").size());
+        file.header += Counted(ToCp932(folder.path()));
+        file.names = Counted("data.mtd") + Counted(ToCp932(folder.path())) + Counted("form.bmp");
+        QFile out(document);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.Bytes());
+    }
+
+    // The older edition is reported before anything is loaded.
+    int PrepareOpen()
+    {
+        modal.AnswerMessageBox(IDOK);
+        return doc.PrepareOpen(document);
+    }
+    void Answer(int code)
+    {
+        modal.AnswerDialog([code](QDialog&) { return code; });
+    }
+
+    QTemporaryDir folder;
+    QString document = folder.filePath(QStringLiteral("old.cv3"));
+    QString picture = folder.filePath(QStringLiteral("form.bmp"));
+    CCorvaneDoc doc;
+    ModalResponder modal;
+};
+
+TEST_F(OldLayoutExternalFiles, ThePictureLoadsAndRefusingTheMissingTableOpensWithoutIt)
+{
+    ASSERT_TRUE(BlankImage({7, 5})->SaveFile(picture));
+    modal.AnswerMessageBox(IDOK);  // the table-data file is missing
+    Answer(IDCANCEL);              // the table-data question
+    EXPECT_EQ(PrepareOpen(), 0);
+    ASSERT_NE(doc.GetOldLayoutFiles().image, nullptr);
+    EXPECT_EQ(doc.GetOldLayoutFiles().image->GetWidth(), 7);
+    EXPECT_TRUE(doc.GetOldLayoutFiles().tableRefused);
+    EXPECT_EQ(modal.DialogCount(), 1);
+}
+
+TEST_F(OldLayoutExternalFiles, StoppingAtTheMissingPictureRefusesTheOpenWithoutAskingForTheTable)
+{
+    Answer(IDCANCEL);
+    EXPECT_EQ(PrepareOpen(), 1);
+    EXPECT_EQ(modal.DialogCount(), 1);
+    EXPECT_EQ(doc.GetOldLayoutFiles().image, nullptr);
+}
+
+TEST_F(OldLayoutExternalFiles, AReplacementThatCannotBeReadIsAskedForAgain)
+{
+    const QString broken = folder.filePath(QStringLiteral("broken.jpg"));
+    QFile out(broken);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("no picture");
+    out.close();
+    ASSERT_TRUE(BlankImage({3, 3})->SaveFile(folder.filePath(QStringLiteral("other.bmp"))));
+    Answer(IDOK);  // open a new picture
+    const auto choose = [this](const QString& path) {
+        modal.AnswerDialog([path](QDialog& dialog) {
+            dynamic_cast<CImageOpenDialog&>(dialog).selectFile(path);
+            return int(IDOK);
+        });
+    };
+    choose(broken);
+    modal.AnswerMessageBox(IDOK);  // cannot be read
+    choose(folder.filePath(QStringLiteral("other.bmp")));
+    modal.AnswerMessageBox(IDOK);  // the table data is missing too
+    Answer(IDCANCEL);
+    EXPECT_EQ(PrepareOpen(), 0);
+    ASSERT_EQ(modal.MessageBoxes().size(), 3u);
+    EXPECT_EQ(modal.MessageBoxes()[1].text, QStringLiteral("broken.jpg\nを読み込むことが出来ません。"));
+    ASSERT_NE(doc.GetOldLayoutFiles().image, nullptr);
+    EXPECT_EQ(doc.GetOldLayoutFiles().image->GetWidth(), 3);
+}
+
+TEST_F(OldLayoutExternalFiles, AbortingAtTheMissingTableRefusesTheOpenAndKeepsNoPicture)
+{
+    ASSERT_TRUE(BlankImage({7, 5})->SaveFile(picture));
+    modal.AnswerMessageBox(IDOK);  // the table-data file is missing
+    modal.AnswerDialog([](QDialog& dialog) {
+        dynamic_cast<CMissingTableDataDlg&>(dialog).m_nAnswer = CMissingTableDataDlg::kAbort;
+        return int(IDOK);
+    });
+    EXPECT_EQ(PrepareOpen(), 1);
+    EXPECT_EQ(doc.GetOldLayoutFiles().image, nullptr);
 }
 
 } // namespace

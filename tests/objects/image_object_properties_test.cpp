@@ -81,15 +81,18 @@ protected:
             if (answer.filterIndex > 0) files.selectNameFilter(files.nameFilters()[answer.filterIndex - 1]);
             files.findChild<QComboBox*>(QStringLiteral("maskShape"))->setCurrentIndex(answer.maskShape);
             files.findChild<QSpinBox*>(QStringLiteral("starPoints"))->setValue(answer.starPoints);
-            files.findChild<QCheckBox*>(QStringLiteral("transparent"))->setChecked(answer.transparent);
             files.findChild<QCheckBox*>(QStringLiteral("keepAspect"))->setChecked(answer.keepAspect);
+            // The colour can only be chosen while transparency is on.
+            auto* transparent = files.findChild<QCheckBox*>(QStringLiteral("transparent"));
             if (answer.color) {
+                transparent->setChecked(true);
                 responder.AnswerDialog([color = *answer.color](QDialog& colors) {
                     dynamic_cast<QColorDialog&>(colors).setCurrentColor(ToQColor(color));
                     return int(IDOK);
                 });
                 files.findChild<QPushButton*>(QStringLiteral("transparentColor"))->click();
             }
+            transparent->setChecked(answer.transparent);
             return int(IDOK);
         });
     }
