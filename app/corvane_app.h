@@ -63,6 +63,8 @@ public:
     CDocument* OpenDocumentFile(const QString& path) override;
     // Empties the document to a new one.
     void OnFileNew();
+    // Paper and orientation of the printer every job uses; a document with a picture is marked changed.
+    void OnFilePrintSetup();
     // The lock of a document file; null when the path is no document file or the lock is held
     // elsewhere ("このファイルは既に開いています。").
     static std::unique_ptr<QLockFile> LockDocumentFile(const QString& path);
