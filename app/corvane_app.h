@@ -56,6 +56,10 @@ public:
     const QString& GetStartPrinterName() const { return m_startPrinterName; }
 
     void OnOpenRecentFile(unsigned id);
+    // The version dialog.
+    void OnAppAbout();
+    // Sets up the program's current printer (printer, paper, orientation) in the print dialog.
+    void OnFilePrintSetup();
 
     // Opens the document file in the main window's document, after asking to save a modified
     // one; the document's own file opens nothing and hands the document back. Null when the
@@ -63,8 +67,6 @@ public:
     CDocument* OpenDocumentFile(const QString& path) override;
     // Empties the document to a new one.
     void OnFileNew();
-    // Paper and orientation of the printer every job uses; a document with a picture is marked changed.
-    void OnFilePrintSetup();
     // The lock of a document file; null when the path is no document file or the lock is held
     // elsewhere ("このファイルは既に開いています。").
     static std::unique_ptr<QLockFile> LockDocumentFile(const QString& path);
