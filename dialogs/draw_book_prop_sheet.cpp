@@ -62,3 +62,7 @@ int CDrawBookPropSheet::DoModal()
 {
     return RunModalDialog(*this);
 }
+
+void CDrawBookPropSheet::OnColorMenuSelect(unsigned /*id*/) {}
+
+void CDrawBookPropSheet::SetCustomColor(COLORREF /*color*/) {}

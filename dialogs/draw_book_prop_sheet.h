@@ -5,6 +5,7 @@
 // until then the values are edited directly (the tests answer the modal run).
 
 #include "objects/book_column.h"
+#include "platform/colorref.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,6 +27,10 @@ public:
     void ApplyToBook(CDrawBook& book) const;
     // IDOK or IDCANCEL.
     int DoModal();
+    // Colour-menu commands while the sheet is open. Only the cell page takes a colour, and it
+    // is still to come: until then the sheet ignores them, as it does while another page shows.
+    void OnColorMenuSelect(unsigned id);
+    void SetCustomColor(COLORREF color);
 
     CDrawBook* m_pBook = nullptr;
     int m_nRows = 0;

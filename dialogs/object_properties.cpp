@@ -1,5 +1,6 @@
 #include "dialogs/object_properties.h"
 
+#include "app/corvane_doc.h"
 #include "dialogs/draw_barcode_prop_sheet.h"
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "dialogs/draw_shape_prop_sheet.h"
@@ -7,6 +8,7 @@
 #include "dialogs/sheet_undo_record.h"
 #include "objects/draw_obj.h"
 #include "platform/message_box.h"
+#include "view/corvane_view.h"
 
 #include <algorithm>
 
@@ -34,7 +36,10 @@ int EditObjectProperties(CCorvaneDoc& document, const DrawObjList& list, QWidget
         SheetUndoRecord record(document, list);
         CDrawTextPropSheet sheet(&document, parent);
         sheet.SetSelection(list);
+        CCorvaneView* view = document.GetFormView();
+        if (view) view->m_pTextSheet = &sheet;
         const int result = sheet.DoModal();
+        if (view) view->m_pTextSheet = nullptr;
         if (result == IDOK) record.Commit();
         else record.Restore();
         return result;

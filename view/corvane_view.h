@@ -13,6 +13,7 @@ class CCmdUI;
 class CCorvaneDoc;
 class CDC;
 class CDrawBookPropSheet;
+class CDrawTextPropSheet;
 class CDrawObj;
 class CGuideLine;
 class CMainFrame;
@@ -150,6 +151,8 @@ public:
 
     // The table object's property sheet while it is open, for the colour commands.
     CDrawBookPropSheet* m_pBookSheet = nullptr;
+    // The text objects' property sheet while it is open, for the colour commands.
+    CDrawTextPropSheet* m_pTextSheet = nullptr;
     // The next drag or arrow-key nudge opens new undo steps.
     bool IsNewMoveGroup() const { return m_bNewMoveGroup; }
     void SetNewMoveGroup(bool newGroup) { m_bNewMoveGroup = newGroup; }
