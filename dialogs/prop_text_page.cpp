@@ -196,7 +196,7 @@ void CPropTextPage::FillLists()
     m_comboSize->lineEdit()->setMaxLength(4);
 
     const auto* app = dynamic_cast<CCorvaneApp*>(AfxGetApp());
-    m_dateFormats = app && !app->GetDateFormats().isEmpty() ? app->GetDateFormats() : BuildDateFormatList(QLocale::system());
+    m_dateFormats = app && !app->GetDateFormats().isEmpty() ? app->GetDateFormats() : BuildDateFormatList();
     m_comboDateFormat->clear();
     static const char16_t* const kLabels[] = {u"年のみ（", u"年のみ（", u"年のみ（", u"月のみ（", u"日のみ（", u"曜日のみ（"};
     for (int j = 0; j < m_dateFormats.size(); ++j) {
