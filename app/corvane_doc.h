@@ -4,6 +4,7 @@
 #include "app/old_layout.h"
 #include "objects/undo_handler.h"
 #include "platform/document.h"
+#include "platform/colorref.h"
 #include "platform/geometry.h"
 #include "platform/global_block.h"
 
@@ -372,8 +373,11 @@ protected:
     // line with the selected texts. Underline also reaches the fonts of other kinds.
     void OnFontStyle(unsigned id);
     void OnUpdateFontStyle(CCmdUI* ui);
-    // A palette colour or, after the colour dialog, a custom one for every selected object.
+    // A palette colour or, after the colour dialog, a custom one: to the open property sheet
+    // when there is one, else to every selected object.
     void OnTextColor(unsigned id);
+    // True when an open sheet took the colour.
+    bool SendColorToOpenSheet(unsigned id, COLORREF color);
     void OnUpdateNeedsTextSelected(CCmdUI* ui);
     // One size step up or down for every selected text, within 1 .. 999.
     void OnFontSizeStep(unsigned id);

@@ -1,11 +1,15 @@
 #include "app/corvane_doc.h"
 
 #include "dialogs/color_menu.h"
+#include "dialogs/draw_book_prop_sheet.h"
+#include "dialogs/draw_obj_prop_sheets.h"
 #include "objects/draw_obj.h"
 #include "platform/cmd_ui.h"
 #include "platform/color_choice.h"
 #include "res/command_ids.h"
 #include "view/corvane_view.h"
+#include "view/font_toolbar.h"
+#include "view/main_frame.h"
 
 #include <algorithm>
 
@@ -65,6 +69,7 @@ void CCorvaneDoc::OnFontStyle(unsigned id)
             SetModifiedFlag();
         }
     }
+    if (m_pFormView) m_pFormView->ReloadTextEditor();
 }
 
 void CCorvaneDoc::OnUpdateFontStyle(CCmdUI* ui)
@@ -94,11 +99,36 @@ void CCorvaneDoc::OnTextColor(unsigned id)
     } else {
         color = CColorMenu::GetColor(id);
     }
-    for (CDrawObj* object : SelectedObjects()) {
+    if (SendColorToOpenSheet(id, color)) return;
+    const std::vector<CDrawObj*> selection = SelectedObjects();
+    if (selection.empty()) return;
+    for (CDrawObj* object : selection) {
         object->m_crText = color;
         object->Invalidate();
         SetModifiedFlag();
     }
+    m_pFormView->ReloadTextEditor();
+}
+
+bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
+{
+    if (!m_pFormView) return false;
+    // The first open sheet takes the colour as its own choice, in place of the selection.
+    const auto send = [id, color](auto& sheet) {
+        if (id == ID_COLOR_CUSTOM)
+            sheet.SetCustomColor(color);
+        else
+            sheet.OnColorMenuSelect(id);
+    };
+    if (m_pFormView->m_pBookSheet) {
+        send(*m_pFormView->m_pBookSheet);
+        return true;
+    }
+    if (m_pFormView->m_pTextSheet) {
+        send(*m_pFormView->m_pTextSheet);
+        return true;
+    }
+    return false;
 }
 
 void CCorvaneDoc::OnUpdateNeedsTextSelected(CCmdUI* ui)
@@ -117,7 +147,12 @@ void CCorvaneDoc::OnFontSizeStep(unsigned id)
         object->Invalidate();
         SetModifiedFlag();
     }
-    if (m_pFormView) m_pFormView->setFocus();
+    if (!m_pFormView) return;
+    const std::vector<CDrawObj*> selection = SelectedObjects();
+    if (selection.size() == 1)
+        static_cast<CMainFrame&>(m_pFormView->GetParentFrame()).GetFontBar().GetSizeCombo().SetSize(selection.front()->m_logFont.lfHeight);
+    m_pFormView->setFocus();
+    m_pFormView->ReloadTextEditor();
 }
 
 void CCorvaneDoc::OnUpdateFontSize(CCmdUI* ui)
@@ -145,7 +180,9 @@ void CCorvaneDoc::OnFontAutoSize()
             SetModifiedFlag();
         }
     }
-    if (m_pFormView && !m_pFormView->IsEditingText()) m_pFormView->setFocus();
+    if (!m_pFormView) return;
+    if (!m_pFormView->IsEditingText()) m_pFormView->setFocus();
+    m_pFormView->ReloadTextEditor();
 }
 
 void CCorvaneDoc::OnUpdateFontAutoSize(CCmdUI* ui)

@@ -9,10 +9,9 @@
 #include "platform/standard_ids.h"
 #include "platform/status_bar.h"
 #include "res/command_ids.h"
-#include "res/string_table.h"
 #include "table/cell_range.h"
 #include "table/table.h"
-#include "view/commit_texts_dialog.h"
+#include "view/create_text_obj_attr_dlg.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
@@ -91,27 +90,25 @@ CDrawObj* CCorvaneDoc::GetTempTextsObject() const
 int CCorvaneDoc::CommitTempTexts()
 {
     auto* grid = dynamic_cast<CDrawTempTexts*>(GetTempTextsObject());
-    if (!grid) return CCommitTextsDlg::Discard;
-    CCommitTextsDlg dialog(m_pFormView);
-    const int choice = RunModalDialog(dialog);
+    if (!grid) return CCreateTextObjAttrDlg::Discard;
+    CStatusBar* statusBar = m_pFormView ? &static_cast<CMainFrame&>(m_pFormView->GetParentFrame()).GetStatusBar() : nullptr;
+    CCreateTextObjAttrDlg dialog(m_pFormView, statusBar);
+    // Closed without a button, the dialog leaves the grid as it is.
+    const int choice = RunModalDialog(dialog) == IDOK ? dialog.m_nAnswer : CCreateTextObjAttrDlg::Keep;
     switch (choice) {
-    case CCommitTextsDlg::Commit:
-        if (m_pFormView)
-            static_cast<CMainFrame&>(m_pFormView->GetParentFrame())
-                .GetStatusBar()
-                .SetPaneText(0, res::LoadString(AFX_IDS_IDLEMESSAGE));
+    case CCreateTextObjAttrDlg::Commit:
         CommitGridCells(*grid);
         return choice;
-    case CCommitTextsDlg::Discard:
+    case CCreateTextObjAttrDlg::Discard:
         PurgeObjectFromUndo(grid);
         DiscardNewObject(*grid);
         return choice;
-    case CCommitTextsDlg::Attributes:
+    case CCreateTextObjAttrDlg::Attributes:
         if (m_pFormView) m_pFormView->OnCmdMsg(ID_OBJECT_PROPERTIES, CmdAction::Execute, nullptr);
         return choice;
     default:
         if (m_pFormView) m_pFormView->Select(grid, false);
-        return CCommitTextsDlg::Keep;
+        return CCreateTextObjAttrDlg::Keep;
     }
 }
 

@@ -90,3 +90,7 @@ void CDrawBookPropSheet::OnApply()
         if (CCorvaneView* view = document->GetFormView()) view->Invalidate();
     }
 }
+
+void CDrawBookPropSheet::OnColorMenuSelect(unsigned /*id*/) {}
+
+void CDrawBookPropSheet::SetCustomColor(COLORREF /*color*/) {}

@@ -6,6 +6,7 @@
 
 #include "dialogs/prop_book1.h"
 #include "objects/book_column.h"
+#include "platform/colorref.h"
 #include "platform/property_sheet.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ public:
     int DoModal() { return CPropertySheet::DoModal(); }
     // The working record of a table column, or null.
     BookColumn* FindColumn(int column);
+    // Colour-menu commands while the sheet is open. Only the cell page takes a colour, and it
+    // is still to come: until then the sheet ignores them, as it does while another page shows.
+    void OnColorMenuSelect(unsigned id);
+    void SetCustomColor(COLORREF color);
 
     CDrawBook* m_pBook = nullptr;
     int m_nRows = 0;

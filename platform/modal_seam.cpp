@@ -94,5 +94,8 @@ int RunModalDialog(QDialog& dialog)
 {
     const DialogResponder& responder = InstalledDialogResponder();
     const int result = responder ? responder(dialog) : dialog.exec();
+    // Without a window manager to hand the focus back, the window the dialog came from would stay
+    // inactive, and its menu shortcuts would not fire until it was clicked.
+    if (!responder && dialog.parentWidget()) dialog.parentWidget()->window()->activateWindow();
     return result == QDialog::Rejected ? IDCANCEL : result;
 }

@@ -10,8 +10,10 @@
 #include "tests/support/width_maps.h"
 #include "view/find_text_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,29 @@ TEST_F(FindReplace, TwoSelectedObjectsNarrowTheSearchAndAGridDisablesIt)
     CCmdUI ui(ID_EDIT_FIND);
     form.view().OnCmdMsg(ID_EDIT_FIND, CmdAction::Update, &ui);
     EXPECT_TRUE(ui.IsEnabled());
+}
+
+TEST_F(FindReplace, TheMenuKeysOpenTheirDialogsFromTheForm)
+{
+    Text(QStringLiteral("key"));
+    auto& frame = form.view().GetParentFrame();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    form.view().setFocus();
+    const struct {
+        const char* keys;
+        bool replace;
+    } cases[] = {{"Ctrl+F", false}, {"Ctrl+H", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        bool opened = false;
+        responder.AnswerDialog([&](QDialog& dialog) {
+            opened = (dynamic_cast<CReplaceTextDialog*>(&dialog) != nullptr) == c.replace;
+            return static_cast<int>(IDCANCEL);
+        });
+        QTest::keySequence(&form.view(), QKeySequence(QString::fromLatin1(c.keys)));
+        EXPECT_TRUE(opened);
+    }
 }
 
 } // namespace

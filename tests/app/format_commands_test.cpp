@@ -1,9 +1,14 @@
 #include "app/corvane_doc.h"
+#include "dialogs/draw_book_prop_sheet.h"
+#include "dialogs/draw_obj_prop_sheets.h"
 #include "objects/draw_rect.h"
 #include "objects/shape_object.h"
 #include "platform/cmd_ui.h"
 #include "res/command_ids.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "view/font_toolbar.h"
+#include "view/main_frame.h"
 
 #include <QAction>
 
@@ -14,6 +19,11 @@ namespace {
 class FormatCommands : public ::testing::Test {
 protected:
     FormatCommands() { ClearEnvironSettings(); }
+
+    CFontSizeCombo& SizeBox()
+    {
+        return static_cast<CMainFrame&>(form.view().GetParentFrame()).GetFontBar().GetSizeCombo();
+    }
 
     CDrawObj& Text()
     {
@@ -81,6 +91,7 @@ TEST_F(FormatCommands, SizeStepsStayWithinOneTo999)
         text.m_logFont.lfHeight = c.before;
         EXPECT_TRUE(Run(c.command));
         EXPECT_EQ(text.m_logFont.lfHeight, c.after) << c.before;
+        EXPECT_EQ(SizeBox().GetCurText(), QString::number(c.after)) << "the font toolbar follows the one selected text";
     }
     text.m_bAutoSize = true;
     EXPECT_FALSE(Run(ID_FONT_SIZE_UP)) << "one selected text with automatic size";
@@ -107,6 +118,33 @@ TEST_F(FormatCommands, PaletteColoursGoToEverySelectedObject)
     EXPECT_EQ(text.m_crText, RGB(255, 0, 0));
     form.view().OnCmdMsg(ID_COLOR_FIRST + 1, CmdAction::Execute, nullptr);
     EXPECT_EQ(text.m_crText, RGB(128, 0, 0));
+}
+
+TEST_F(FormatCommands, AnOpenSheetTakesTheColourInPlaceOfTheSelection)
+{
+    CDrawObj& inSheet = Text();
+    CDrawObj& onlySelected = Text();
+    {
+        CDrawTextPropSheet sheet(&form.doc, nullptr);
+        sheet.SetSelection({&inSheet});
+        form.view().m_pTextSheet = &sheet;
+        form.view().OnCmdMsg(ID_COLOR_FIRST + 9, CmdAction::Execute, nullptr);
+        form.view().m_pTextSheet = nullptr;
+    }
+    EXPECT_EQ(onlySelected.m_crText, 0u);
+    {
+        // The table object's sheet comes first and ends the command.
+        CDrawBookPropSheet book(0, nullptr);
+        CDrawTextPropSheet sheet(&form.doc, nullptr);
+        form.view().m_pBookSheet = &book;
+        form.view().m_pTextSheet = &sheet;
+        form.view().OnCmdMsg(ID_COLOR_FIRST + 9, CmdAction::Execute, nullptr);
+        form.view().m_pBookSheet = nullptr;
+        form.view().m_pTextSheet = nullptr;
+    }
+    EXPECT_EQ(onlySelected.m_crText, 0u);
+    form.view().OnCmdMsg(ID_COLOR_FIRST + 9, CmdAction::Execute, nullptr);
+    EXPECT_EQ(onlySelected.m_crText, RGB(255, 0, 0));
 }
 
 } // namespace

@@ -14,9 +14,13 @@
 #include "tests/support/geometry_printer.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
-#include "view/commit_texts_dialog.h"
+#include "platform/status_bar.h"
+#include "res/string_table.h"
+#include "view/create_text_obj_attr_dlg.h"
+#include "view/main_frame.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -49,20 +53,31 @@ protected:
         RecordNewObject(*grid);
         return *grid;
     }
-    int Commit(int choice)
+    CMainFrame& Frame() { return static_cast<CMainFrame&>(form.view().GetParentFrame()); }
+    // Answers the question with the button of that name.
+    int Commit(const char* button)
     {
-        responder.AnswerDialog([choice](QDialog& dialog) {
-            EXPECT_NE(dynamic_cast<CCommitTextsDlg*>(&dialog), nullptr);
-            return choice;
+        responder.AnswerDialog([button](QDialog& dialog) {
+            EXPECT_NE(dynamic_cast<CCreateTextObjAttrDlg*>(&dialog), nullptr);
+            return ClickButton(dialog, button);
         });
         return form.doc.CommitTempTexts();
+    }
+    static int ClickButton(QDialog& dialog, const char* button)
+    {
+        QPushButton* found = dialog.findChild<QPushButton*>(QLatin1String(button));
+        EXPECT_NE(found, nullptr) << button;
+        if (found) found->click();
+        return dialog.result();
     }
 };
 
 TEST_F(GridCommit, YesMakesTheCellsOneUndoableCreationWithoutTraceOfTheGrid)
 {
     Grid(2, 3);
-    EXPECT_EQ(Commit(CCommitTextsDlg::Commit), 6);
+    Frame().GetStatusBar().SetPaneText(0, QStringLiteral("hint"));
+    EXPECT_EQ(Commit("yes"), 6);
+    EXPECT_EQ(Frame().GetStatusBar().GetPaneText(0), res::LoadString(AFX_IDS_IDLEMESSAGE));
     EXPECT_FALSE(form.doc.HasTempTextsObject());
     EXPECT_EQ(Positions(), (std::vector<CRect>{{100, 100, 200, 200}, {200, 100, 300, 200}, {300, 100, 400, 200},
                                                {100, 200, 200, 300}, {200, 200, 300, 300}, {300, 200, 400, 300}}));
@@ -80,7 +95,7 @@ TEST_F(GridCommit, DividersOnOneOffsetGiveARowOfZeroHeight)
 {
     CDrawTempTexts& grid = Grid(3, 1);
     grid.m_rowDividers = {120, 80, 80};
-    Commit(CCommitTextsDlg::Commit);
+    Commit("yes");
     EXPECT_EQ(Positions(), (std::vector<CRect>{{100, 100, 400, 180}, {100, 180, 400, 180}, {100, 180, 400, 220},
                                                {100, 220, 400, 300}}));
 }
@@ -91,7 +106,7 @@ TEST_F(GridCommit, AtTheObjectLimitOneObjectIsMadeAndTheGridStillGoes)
         form.doc.AppendObject(std::make_unique<CDrawObj>(CRect(0, 0, 10, 10), &form.doc));
     Grid(2, 2);
     responder.AnswerMessageBox(IDOK);
-    Commit(CCommitTextsDlg::Commit);
+    Commit("yes");
     EXPECT_EQ(form.doc.CountUserObjects(), CCorvaneDoc::kMostUserObjects);
     EXPECT_FALSE(form.doc.HasTempTextsObject());
     ASSERT_EQ(responder.MessageBoxes().size(), 1u);
@@ -102,14 +117,14 @@ TEST_F(GridCommit, OtherChoicesKeepOrDiscardTheGrid)
 {
     CDrawTempTexts& grid = Grid(2, 2);
     form.view().m_selection.clear();
-    EXPECT_EQ(Commit(CCommitTextsDlg::Keep), CCommitTextsDlg::Keep);
+    EXPECT_EQ(Commit("no"), CCreateTextObjAttrDlg::Keep);
     EXPECT_EQ(form.view().m_selection, std::vector<CDrawObj*>{&grid});
-    responder.AnswerDialog([](QDialog&) { return static_cast<int>(CCommitTextsDlg::Attributes); });
+    responder.AnswerDialog([](QDialog& dialog) { return ClickButton(dialog, "attributes"); });
     responder.AnswerDialog([](QDialog& sheet) {
-        EXPECT_EQ(dynamic_cast<CCommitTextsDlg*>(&sheet), nullptr) << "the grid's properties open next";
+        EXPECT_EQ(dynamic_cast<CCreateTextObjAttrDlg*>(&sheet), nullptr) << "the grid's properties open next";
         return static_cast<int>(IDCANCEL);
     });
-    EXPECT_EQ(form.doc.CommitTempTexts(), CCommitTextsDlg::Attributes);
+    EXPECT_EQ(form.doc.CommitTempTexts(), CCreateTextObjAttrDlg::Attributes);
     EXPECT_EQ(responder.DialogCount(), 3);
     EXPECT_TRUE(form.doc.HasTempTextsObject());
 
@@ -117,13 +132,13 @@ TEST_F(GridCommit, OtherChoicesKeepOrDiscardTheGrid)
         dialog.reject();
         return dialog.result();
     });
-    EXPECT_EQ(form.doc.CommitTempTexts(), CCommitTextsDlg::Keep);
+    EXPECT_EQ(form.doc.CommitTempTexts(), CCreateTextObjAttrDlg::Keep);
     EXPECT_TRUE(form.doc.HasTempTextsObject());
 
-    EXPECT_EQ(Commit(CCommitTextsDlg::Discard), CCommitTextsDlg::Discard);
+    EXPECT_EQ(Commit("cancel"), CCreateTextObjAttrDlg::Discard);
     EXPECT_TRUE(form.doc.GetObjects().empty());
     EXPECT_TRUE(form.doc.GetUndoGroups().empty());
-    EXPECT_EQ(form.doc.CommitTempTexts(), CCommitTextsDlg::Discard);
+    EXPECT_EQ(form.doc.CommitTempTexts(), CCreateTextObjAttrDlg::Discard);
 }
 
 class TextGrid : public TextCreation {

@@ -1,7 +1,7 @@
 #include "app/document_undo_records.h"
 #include "objects/bulk_text_dlg.h"
 #include "objects/draw_temp_texts.h"
-#include "view/commit_texts_dialog.h"
+#include "view/create_text_obj_attr_dlg.h"
 #include "objects/obj_tool.h"
 #include "platform/status_bar.h"
 #include "platform/message_box.h"
@@ -218,8 +218,9 @@ TEST_F(BulkTextTool, APressOffTheGridAsksToCommitItAndAPressOnItDoesNot)
     Play(view(), {Press({90, 70}), Release({90, 70})});
     EXPECT_EQ(responder.DialogCount(), 1);
     responder.AnswerDialog([](QDialog& dialog) {
-        EXPECT_NE(dynamic_cast<CCommitTextsDlg*>(&dialog), nullptr);
-        return static_cast<int>(CCommitTextsDlg::Commit);
+        EXPECT_NE(dynamic_cast<CCreateTextObjAttrDlg*>(&dialog), nullptr);
+        dialog.findChild<QPushButton*>(QStringLiteral("yes"))->click();
+        return dialog.result();
     });
     Play(view(), {Press({180, 95}), Release({180, 95})});
     EXPECT_EQ(responder.DialogCount(), 2);

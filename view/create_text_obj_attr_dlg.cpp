@@ -1,18 +1,23 @@
-#include "view/commit_texts_dialog.h"
+#include "view/create_text_obj_attr_dlg.h"
+
+#include "platform/standard_ids.h"
+#include "platform/status_bar.h"
+#include "res/string_table.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CCommitTextsDlg::CCommitTextsDlg(QWidget* parent) : QDialog(parent)
+CCreateTextObjAttrDlg::CCreateTextObjAttrDlg(QWidget* parent, CStatusBar* statusBar)
+    : QDialog(parent), m_pStatusBar(statusBar)
 {
     setWindowTitle(QStringLiteral("文字オブジェクト作成"));
     auto* buttons = new QHBoxLayout;
     const struct {
         const char* name;
         QString text;
-        Choice choice;
+        Answer answer;
     } choices[] = {
         {"yes", QStringLiteral("はい"), Commit},
         {"no", QStringLiteral("いいえ"), Keep},
@@ -23,7 +28,7 @@ CCommitTextsDlg::CCommitTextsDlg(QWidget* parent) : QDialog(parent)
         auto* button = new QPushButton(entry.text, this);
         button->setObjectName(QLatin1String(entry.name));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, choice = entry.choice] { done(choice); });
+        connect(button, &QPushButton::clicked, this, [this, answer = entry.answer] { Choose(answer); });
         buttons->addWidget(button);
     }
     buttons->itemAt(0)->widget()->setFocus();
@@ -34,7 +39,9 @@ CCommitTextsDlg::CCommitTextsDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
-void CCommitTextsDlg::reject()
+void CCreateTextObjAttrDlg::Choose(int answer)
 {
-    done(Keep);
+    m_nAnswer = answer;
+    if (answer == Commit && m_pStatusBar) m_pStatusBar->SetPaneText(0, res::LoadString(AFX_IDS_IDLEMESSAGE));
+    accept();
 }
