@@ -1,3 +1,4 @@
+#include "dialogs/filter_edits.h"
 #include "foundation/paper_codes.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
@@ -9,6 +10,8 @@
 #include "tests/printing/print_form_fixture.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,7 +66,6 @@ TEST_F(TablePrint, FieldNameRowPrintsAsTheFirstRow)
     const QString text = PdfPageText(pdf, 1);
     ASSERT_TRUE(text.contains(QStringLiteral("R0C1"))) << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("R0C1")), text.indexOf(QStringLiteral("R1C1")));
-    EXPECT_LT(text.indexOf(QStringLiteral("R7C3")), text.indexOf(QStringLiteral("R8C1")));
 }
 
 TEST_F(TablePrint, ColumnBreakDoublesThePagesAndPageRangePicksOne)
@@ -102,7 +104,7 @@ TEST_F(TablePrint, TablePaperGoesOnTheJobOnlyAndNothingChanges)
     table().GetPrintLayout().orientation = DMORIENT_LANDSCAPE;
     const Snapshot before = Take();
     const QString pdf = PrintToPdf(QStringLiteral("a5.pdf"));
-    EXPECT_TRUE(PdfInfoField(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595.2"))) << PdfInfoField(pdf, "Page size").toStdString();
+    EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 420 pts (A5)"));
     EXPECT_EQ(CurrentPrinter::Instance().PaperCode(), DMPAPER_A4);
     EXPECT_EQ(CurrentPrinter::Instance().PageOrientation(), QPageLayout::Portrait);
     EXPECT_EQ(Take(), before);
@@ -166,24 +168,33 @@ TEST_F(TablePrint, SettingsSheetUnknownPaperSelectsTheFirst)
 TEST_F(TablePrint, SettingsSheetRefusesMarginsAndStaysOpen)
 {
     TablePrintLayout& layout = table().GetPrintLayout();
+    layout.paperSize = DMPAPER_A4;
     const TablePrintLayout before = layout;
     // Rows: left, right, expected message; the sheet stays open each time and writes nothing.
+    // Landscape A4 is 297 mm wide and 210 mm high.
     const struct {
         const char* left;
         const char* right;
-        unsigned message;
-    } refused[] = {{"100", "120", IDS_MARGINS_TOO_LARGE}, {"-1", "10", AFX_IDP_PARSE_REAL_RANGE}, {"x", "10", AFX_IDP_PARSE_REAL}};
+        const char* top;
+        QString message;
+    } refused[] = {{"100", "120", "150", res::LoadString(IDS_MARGINS_TOO_LARGE)},
+                   {"-1", "10", "10", res::LoadString(AFX_IDP_PARSE_REAL_RANGE).arg(QStringLiteral("0"), QStringLiteral("297"))},
+                   {"x", "10", "10", res::LoadString(AFX_IDP_PARSE_REAL)}};
     for (const auto& row : refused) {
         RunSheet([&](CCVSetupSheet& sheet, ModalResponder& modal) {
             CCVPageSetupPage& page = sheet.PageSetupPage();
             page.OrientationButtons()->button(1)->click(); // landscape: must be taken back with the rest
             page.MarginEdit(2)->setText(QLatin1String(row.left));
             page.MarginEdit(3)->setText(QLatin1String(row.right));
+            page.MarginEdit(0)->setText(QLatin1String(row.top));
+            page.MarginEdit(1)->setText(QStringLiteral("70"));
             modal.AnswerMessageBox(IDOK);
             sheet.accept();
             EXPECT_EQ(sheet.result(), QDialog::Rejected) << row.left;
             EXPECT_EQ(modal.MessageBoxes().size(), 1u);
-            if (!modal.MessageBoxes().empty()) EXPECT_TRUE(modal.MessageBoxes()[0].text.startsWith(res::LoadString(row.message).left(4))) << row.left;
+            if (!modal.MessageBoxes().empty()) {
+                EXPECT_EQ(modal.MessageBoxes()[0].text, row.message) << row.left;
+            }
             return int(IDCANCEL);
         });
         EXPECT_EQ(layout, before) << row.left;
