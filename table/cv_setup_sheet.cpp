@@ -39,6 +39,18 @@ QRadioButton* AddRadio(QButtonGroup& group, QLayout& layout, const QString& text
     return button;
 }
 
+// A group of radio buttons beside the picture of the choice.
+QGroupBox* PictureGroup(const QString& title, QLabel*& picture, QVBoxLayout*& buttons)
+{
+    auto* box = new QGroupBox(title);
+    auto* layout = new QHBoxLayout(box);
+    picture = new QLabel;
+    layout->addWidget(picture);
+    buttons = new QVBoxLayout;
+    layout->addLayout(buttons);
+    return box;
+}
+
 // A sheet of paper upright or on its side.
 QPixmap OrientationPicture(int orientation)
 {
@@ -87,12 +99,8 @@ bool CCVPageSetupPage::OnInitDialog()
     layout->addLayout(printerRow);
 
     auto* middle = new QHBoxLayout;
-    auto* orientationBox = new QGroupBox(Text(u8" 用紙方向 "));
-    auto* orientationLayout = new QHBoxLayout(orientationBox);
-    m_pOrientationPicture = new QLabel;
-    orientationLayout->addWidget(m_pOrientationPicture);
-    auto* orientationButtons = new QVBoxLayout;
-    orientationLayout->addLayout(orientationButtons);
+    QVBoxLayout* orientationButtons = nullptr;
+    QGroupBox* orientationBox = PictureGroup(Text(u8" 用紙方向 "), m_pOrientationPicture, orientationButtons);
     m_pOrientation = new QButtonGroup(this);
     AddRadio(*m_pOrientation, *orientationButtons, Text(u8"縦"), 0);
     AddRadio(*m_pOrientation, *orientationButtons, Text(u8"横"), 1);
@@ -108,12 +116,8 @@ bool CCVPageSetupPage::OnInitDialog()
     middle->addWidget(marginBox);
     layout->addLayout(middle);
 
-    auto* orderBox = new QGroupBox(Text(u8" ﾍﾟｰｼﾞ方向 "));
-    auto* orderLayout = new QHBoxLayout(orderBox);
-    m_pPageOrderPicture = new QLabel;
-    orderLayout->addWidget(m_pPageOrderPicture);
-    auto* orderButtons = new QVBoxLayout;
-    orderLayout->addLayout(orderButtons);
+    QVBoxLayout* orderButtons = nullptr;
+    QGroupBox* orderBox = PictureGroup(Text(u8" ﾍﾟｰｼﾞ方向 "), m_pPageOrderPicture, orderButtons);
     m_pPageOrder = new QButtonGroup(this);
     QRadioButton* automatic = AddRadio(*m_pPageOrder, *orderButtons, Text(u8"自動"), 0);
     automatic->hide();
