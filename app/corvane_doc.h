@@ -427,6 +427,10 @@ protected:
     void OnSaveTableData();
     void OnInitTableData();
     void OnUpdateNeedsTable(CCmdUI* ui);
+    // Table printing belongs to the table view.
+    void OnTablePrintSettings();
+    void OnTablePrintPreview();
+    void OnTablePrint();
 
 private:
     // Everything reading a file replaces.

@@ -6,6 +6,7 @@
 // keys back while a mouse button is down in the sheet, and moves the active cell after Enter in
 // the direction the user chose.
 
+#include "platform/sheet_print.h"
 #include "platform/spread_sheet7.h"
 #include "platform/view.h"
 #include "table/formula_sheet.h"
@@ -19,6 +20,7 @@ class CMainFrame;
 class CTable;
 class CTableProgressDlg;
 class CTableZoomToolBar;
+class QPrinter;
 
 class CTableView : public QWidget, public CView, private SpreadSheetListener {
     Q_OBJECT
@@ -108,6 +110,16 @@ public:
     void OnUpdateNeedsTable(CCmdUI* ui);
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
+    // Table printing: its settings sheet, its preview and the job. Nothing without table data or
+    // without a printer (the user is told).
+    void EditPrintSettings();
+    void PreviewTable();
+    void PrintTable();
+    // Copies the table into the print sheet and sets the job up with the table's paper and
+    // orientation; the pages it takes on that printer.
+    int LoadPrintSheet(CTable& table, QPrinter& printer);
+    const CSheetModel& GetPrintSheet() const { return m_printSheet; }
+
     // The form's selection, guide and bulk-text tools, chosen while this pane is active.
     void OnTool(unsigned id);
     void OnUpdateTool(CCmdUI* ui);
@@ -119,6 +131,8 @@ protected:
 
 private:
     CTable* Table() const;
+    bool ReadyToPrintTable() const;
+    SheetPrintSettings JobSettings(const QPrinter& printer) const;
     int SheetRows() const;
     int SheetCols() const;
     int FirstRecordRow() const;
@@ -139,6 +153,8 @@ private:
     CSpreadSheet7* m_pDataSheet;
     CSpreadSheet7* m_pFormulaSheet; // never shown
     CFormulaSheet m_formulaSheet;
+    // The copy of the table the last table print laid out.
+    CSheetModel m_printSheet;
     QPointer<CTableProgressDlg> m_pReadProgress;
     QPointer<CTableZoomToolBar> m_pZoomToolBar;
     int m_nDraggedColumn = 0;

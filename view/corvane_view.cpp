@@ -11,7 +11,8 @@
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), CView(document, frame),
-      m_nTextDblClickMode(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), 0))
+      m_nTextDblClickMode(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), 0)),
+      m_tableLinkPrint(LoadTableLinkPrint())
 {
     setFocusPolicy(Qt::StrongFocus);
     CreateScrollBars();
@@ -22,6 +23,7 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* pa
 CCorvaneView::~CCorvaneView()
 {
     WriteProfileInt(QStringLiteral("Environ"), QStringLiteral("ModeInTextDblClick"), m_nTextDblClickMode);
+    SaveTableLinkPrint(m_tableLinkPrint);
     if (CCorvaneDoc* document = GetDocument(); document && document->GetFormView() == this) document->SetFormView(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 #include "platform/view.h"
+#include "view/table_link_print.h"
 
 #include <QImage>
 #include <QStringList>
@@ -143,6 +144,8 @@ public:
     // 0: a double-click edits a text object directly; 1: it opens the object's properties.
     int GetTextDblClickMode() const { return m_nTextDblClickMode; }
     int m_nTextDblClickMode;
+    // Kept only to go back to the registry unchanged.
+    TableLinkPrintSettings m_tableLinkPrint;
     // The kind all selected objects share; -1 when they differ or nothing is selected.
     int GetSelectionKind() const;
     // States of the lock-all and transparent-all toggles.
