@@ -103,17 +103,18 @@ void CCorvaneView::DrawBackground(CDC& dc, const CRect& area)
         || cache.zoomDenom != m_nZoomDenom || cache.picture.isNull()) {
         const CRect whole(CPoint(0, 0), GetDocument()->GetImageSize());
         cache = ScaledBackground{dib->data(), dib->size(), m_nZoomNum, m_nZoomDenom, {}};
+        // The view's mapping without its scroll: the page's corner at the copy's corner.
+        const auto prepare = [this](CDC& unscrolled) {
+            OnPrepareDC(unscrolled);
+            unscrolled.SetViewportOrg(0, 0);
+        };
         CDC measure;
-        measure.SetMapMode(MM_ANISOTROPIC);
-        measure.SetViewportExt(m_nZoomNum, m_nZoomNum);
-        measure.SetWindowExt(m_nZoomDenom, m_nZoomDenom);
+        prepare(measure);
         CPoint scaledPage = whole.BottomRight();
         measure.LPtoDP(&scaledPage);
         cache.picture = QImage(std::max(1, scaledPage.x), std::max(1, scaledPage.y), QImage::Format_RGB32);
         CDC scaledDC(cache.picture);
-        scaledDC.SetMapMode(MM_ANISOTROPIC);
-        scaledDC.SetViewportExt(m_nZoomNum, m_nZoomNum);
-        scaledDC.SetWindowExt(m_nZoomDenom, m_nZoomDenom);
+        prepare(scaledDC);
         scaledDC.FillSolidRect(whole, kFormBackground);
         image->Paint(scaledDC, whole);
     }
