@@ -3,7 +3,7 @@
 // the in-place editor, which lays its text out anew.
 
 #include "app/corvane_doc.h"
-#include "objects/draw_rect.h"
+#include "bench/form_texts.h"
 #include "tests/support/form_fixture.h"
 #include "view/text_edit_wnd.h"
 
@@ -17,30 +17,14 @@
 
 namespace {
 
-constexpr QSize kA4At300Dpi(2480, 3508);
-constexpr int kTexts = 1800;
-constexpr int kColumns = 10;
 constexpr int kViewSide = 1000;
-const QString kCaption = QStringLiteral("御請求書番号・発行日・お支払期限を記入：　株式会社ミルテア商事御中ABC-123");
 
 class Form {
 public:
-    explicit Form(int texts = kTexts) : frame(doc)
+    explicit Form(int texts = kFormTexts) : frame(doc)
     {
         doc.SetImage(BlankImage(CSize(kA4At300Dpi.width(), kA4At300Dpi.height())));
-        const int rows = kTexts / kColumns;
-        const int width = kA4At300Dpi.width() / kColumns;
-        const int step = kA4At300Dpi.height() / rows;
-        for (int i = 0; i < texts; ++i) {
-            const int left = (i % kColumns) * width;
-            const int top = (i / kColumns) * step;
-            auto text = std::make_unique<CDrawRect>(CRect(left, top, left + width - 8, top + step - 2), &doc);
-            text->m_logFont = MakeLogFont(QStringLiteral("ＭＳ Ｐゴシック"), 14);
-            text->m_bAutoSize = i % 4 == 0;
-            text->m_nMaxLines = text->m_bAutoSize ? 2 : 0;
-            text->SetText(kCaption.left(40), false);
-            doc.AddObject(std::move(text));
-        }
+        AddFormTexts(doc, texts);
         view().resize(kViewSide, kViewSide);
         // Fit page: the page's height fills the view.
         view().m_nZoomNum = kViewSide;
@@ -53,7 +37,7 @@ public:
     CMainFrame frame;
 };
 
-void Repaint(benchmark::State& state, bool grid, int texts = kTexts)
+void Repaint(benchmark::State& state, bool grid, int texts = kFormTexts)
 {
     Form form(texts);
     form.doc.Settings().guides.gridShown = grid;

@@ -114,6 +114,8 @@ void CCorvaneView::InvalGuide(CGuideLine* guide)
 
 void CCorvaneView::Invalidate()
 {
+    // The background picture may have changed in place.
+    m_scaledBackground = {};
     update();
 }
 

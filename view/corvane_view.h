@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstddef>
 #include <vector>
 
 class CCmdUI;
@@ -217,6 +218,8 @@ public:
     void DrawGuides(CDC& dc, bool printing);
     // The grid's dots over the whole image, at least 4 screen pixels apart.
     void DrawGrid(CDC& dc);
+    // The background picture under the area, from the scaled copy while the form is zoomed out.
+    void DrawBackground(CDC& dc, const CRect& area);
 
     // Printing. Set while the test page of the print-position adjustment is printed.
     bool m_bAutoAdjustMode = false;
@@ -366,6 +369,16 @@ private:
     // The form as it was when a drag of objects began, and the scroll position it was drawn at.
     QImage m_dragScene;
     CPoint m_dragSceneScroll;
+    // The background picture as the zoomed-out view shows it, scaled once for the paints that
+    // follow; which picture and zoom it was made for tells when it must be made again.
+    struct ScaledBackground {
+        const void* bits = nullptr;
+        std::size_t bytes = 0;
+        int zoomNum = 0;
+        int zoomDenom = 0;
+        QImage picture;
+    };
+    ScaledBackground m_scaledBackground;
     QScrollBar* m_pHorzScrollBar;
     QScrollBar* m_pVertScrollBar;
 };

@@ -87,6 +87,50 @@ void CCorvaneView::DrawGrid(CDC& dc)
     dc.RestoreDC(saved);
 }
 
+void CCorvaneView::DrawBackground(CDC& dc, const CRect& area)
+{
+    CImage* image = GetDocument()->GetImage();
+    const GlobalBlock* dib = image->GetDibHandle();
+    // Zoomed in, only the few picture pixels under the area are scaled, and a copy of the whole
+    // page at that zoom would be larger than the picture itself.
+    if (dib == nullptr || m_nZoomNum >= m_nZoomDenom) {
+        m_scaledBackground = {};
+        image->Paint(dc, area);
+        return;
+    }
+    ScaledBackground& cache = m_scaledBackground;
+    if (cache.bits != dib->data() || cache.bytes != dib->size() || cache.zoomNum != m_nZoomNum
+        || cache.zoomDenom != m_nZoomDenom || cache.picture.isNull()) {
+        const CRect whole(CPoint(0, 0), GetDocument()->GetImageSize());
+        cache = ScaledBackground{dib->data(), dib->size(), m_nZoomNum, m_nZoomDenom, {}};
+        // The view's mapping without its scroll: the page's corner at the copy's corner.
+        const auto prepare = [this](CDC& unscrolled) {
+            OnPrepareDC(unscrolled);
+            unscrolled.SetViewportOrg(0, 0);
+        };
+        CDC measure;
+        prepare(measure);
+        CPoint scaledPage = whole.BottomRight();
+        measure.LPtoDP(&scaledPage);
+        cache.picture = QImage(std::max(1, scaledPage.x), std::max(1, scaledPage.y), QImage::Format_RGB32);
+        CDC scaledDC(cache.picture);
+        prepare(scaledDC);
+        scaledDC.FillSolidRect(whole, kFormBackground);
+        image->Paint(scaledDC, whole);
+    }
+    // One screen pixel for each pixel of the scaled copy, placed where the view's mapping puts
+    // the page's corner.
+    const int saved = dc.SaveDC();
+    CPoint corner(0, 0);
+    dc.LPtoDP(&corner);
+    dc.SetMapMode(MM_TEXT);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(corner);
+    CDC source(cache.picture);
+    dc.BitBlt(0, 0, cache.picture.width(), cache.picture.height(), &source, 0, 0, SRCCOPY);
+    dc.RestoreDC(saved);
+}
+
 void CCorvaneView::DrawForm(CDC& dc)
 {
     OnPrepareDC(dc);
@@ -95,7 +139,7 @@ void CCorvaneView::DrawForm(CDC& dc)
     area.NormalizeRect();
     area.InflateRect(kPaintMargin, kPaintMargin);
     dc.FillSolidRect(area, kFormBackground);
-    GetDocument()->GetImage()->Paint(dc, area);
+    DrawBackground(dc, area);
     // Layer 1 puts the grid behind the objects, layer 0 over everything.
     const bool gridBehind = GetDocument()->Settings().guides.gridBeforeObjects == 1;
     if (gridBehind) DrawGrid(dc);
