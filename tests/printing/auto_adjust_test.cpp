@@ -16,14 +16,20 @@ namespace {
 
 constexpr std::int32_t k200Dpi = 7874;
 
-// A white A4 sheet at 200 dpi with the rectangles drawn as 4-pixel strokes centred on their edges.
+// A white A4 sheet at 200 dpi with the rectangles drawn as 5-pixel strokes centred on their edges.
 GlobalBlock ScanWithRectangles(const std::vector<QRect>& rects)
 {
     QImage sheet(1654, 2339, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    painter.setPen(QPen(Qt::black, 4));
-    for (const QRect& rect : rects) painter.drawRect(QRectF(rect.x(), rect.y(), rect.width(), rect.height()));
+    for (const QRect& r : rects) {
+        const int right = r.x() + r.width();
+        const int bottom = r.y() + r.height();
+        painter.fillRect(r.x() - 2, r.y() - 2, r.width() + 5, 5, Qt::black);
+        painter.fillRect(r.x() - 2, bottom - 2, r.width() + 5, 5, Qt::black);
+        painter.fillRect(r.x() - 2, r.y() - 2, 5, r.height() + 5, Qt::black);
+        painter.fillRect(right - 2, r.y() - 2, 5, r.height() + 5, Qt::black);
+    }
     painter.end();
     return PackedDibFromImage(sheet, k200Dpi, k200Dpi);
 }
@@ -68,7 +74,7 @@ TEST(ScanBitmap, AnEightBitScanGetsItsFullTableAndTheScansResolution)
         'B', 'M', 0x3E, 0x04, 0, 0, 0, 0, 0, 0, 0x36, 0x04, 0, 0,  // size 1086, bits at 1078
         40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 0, 0, 0, 0,
         8, 0, 0, 0,                     // size-image: 2 rows of 4 bytes
-        0xC2, 0x1E, 0, 0, 0xA3, 0x2E, 0, 0,  // 7874 and 11811 pixels per metre
+        0xC2, 0x1E, 0, 0, 0x23, 0x2E, 0, 0,  // 7874 and 11811 pixels per metre
         0, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_EQ(file.size(), 1086);
     EXPECT_EQ(std::memcmp(file.constData(), expected, sizeof expected), 0);
