@@ -138,7 +138,7 @@ void CCorvaneApp::CloseSplash()
 
 void CCorvaneApp::LoadDateFormats()
 {
-    m_dateFormats = BuildDateFormatList(QLocale());
+    m_dateFormats = BuildDateFormatList();
 }
 
 void CCorvaneApp::CreateDataFolders()
@@ -219,6 +219,8 @@ const CommandMap& CCorvaneApp::ClassCommandMap()
 {
     static const CommandMap map(&CWinApp::ClassCommandMap(), {
         cmd::CommandRange(ID_FILE_MRU_FILE1, kLastRecentFileId, &CCorvaneApp::OnOpenRecentFile),
+        cmd::Command(ID_APP_ABOUT, &CCorvaneApp::OnAppAbout),
+        cmd::Command(ID_FILE_PRINT_SETUP, &CCorvaneApp::OnFilePrintSetup),
     });
     return map;
 }

@@ -56,6 +56,10 @@ public:
     const QString& GetStartPrinterName() const { return m_startPrinterName; }
 
     void OnOpenRecentFile(unsigned id);
+    // The version dialog.
+    void OnAppAbout();
+    // Sets up the program's current printer (printer, paper, orientation) in the print dialog.
+    void OnFilePrintSetup();
 
     // Opens the document file in the main window's document, after asking to save a modified
     // one; the document's own file opens nothing and hands the document back. Null when the

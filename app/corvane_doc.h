@@ -335,9 +335,6 @@ protected:
     void OnEditClear();
     void OnUpdateEditClear(CCmdUI* ui);
     void OnEditSelectAllObjects();
-    // The attribute sheet of the selected objects' kind (until the form view takes the command).
-    void OnObjectProperties();
-    void OnUpdateObjectProperties(CCmdUI* ui);
     void OnUpdateEditSelectAllObjects(CCmdUI* ui);
     void OnSelectObjectsOfKind(unsigned id);
     void OnUpdateSelectObjectsOfKind(CCmdUI* ui);

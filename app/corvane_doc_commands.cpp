@@ -18,8 +18,6 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Command(ID_VIEW_RULERS, &CCorvaneDoc::OnToggleRulers),
         cmd::Update(ID_VIEW_RULERS, &CCorvaneDoc::OnUpdateToggleRulers),
         cmd::Command(ID_EDIT_UNDO, &CCorvaneDoc::OnEditUndo),
-        cmd::Command(ID_OBJECT_PROPERTIES, &CCorvaneDoc::OnObjectProperties),
-        cmd::Update(ID_OBJECT_PROPERTIES, &CCorvaneDoc::OnUpdateObjectProperties),
         cmd::Update(ID_EDIT_UNDO, &CCorvaneDoc::OnUpdateEditUndo),
         cmd::Command(ID_EDIT_REDO, &CCorvaneDoc::OnEditRedo),
         cmd::Update(ID_EDIT_REDO, &CCorvaneDoc::OnUpdateEditRedo),

@@ -4,6 +4,7 @@
 #include "objects/draw_obj.h"
 #include "platform/archive.h"
 #include "res/string_table.h"
+#include "table/table.h"
 #include "view/corvane_view.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ void SwapAttributes(CCorvaneDoc& doc, AttributeSnapshot& snapshot)
         LoadRecord(doc, *saved.object, saved.record);
         if (saved.object->m_nKind == DrawObjKind::Text) doc.RenumberReferences(numberBefore, saved.object->m_nNumber);
         saved.record = std::move(present[i]);
+    }
+    CTable* table = doc.GetTable();
+    for (AttributeSnapshot::SavedCell& cell : snapshot.cells) {
+        if (!table || cell.row < 0 || cell.row >= table->GetRowCount() || cell.column < 0 || cell.column >= table->GetColCount())
+            continue;
+        QString present = table->GetCellText(cell.row, cell.column);
+        table->SetCellText(cell.row, cell.column, cell.text);
+        cell.text = std::move(present);
     }
 }
 

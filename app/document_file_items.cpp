@@ -1,6 +1,7 @@
 #include "app/document_file_items.h"
 
 #include "foundation/c_locale_number.h"
+#include "foundation/printer_utilities.h"
 #include "foundation/units.h"
 #include "objects/record_fields.h"
 #include "platform/archive.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-// The device name field of a device mode holds 32 bytes with its terminator.
-constexpr qsizetype kMostDeviceNameBytes = 31;
 // Every string holds at least its length byte.
 constexpr unsigned kLeastStringSize = 1;
 

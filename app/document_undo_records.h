@@ -61,6 +61,13 @@ struct AttributeSnapshot : CUndoPayload {
         QByteArray record;
     };
     std::vector<Saved> saved;
+    // Cells of the table data that linked texts wrote, with the text each held before.
+    struct SavedCell {
+        int row;
+        int column;
+        QString text;
+    };
+    std::vector<SavedCell> cells;
 
     // Takes the object's saved record out; false when the snapshot does not hold one.
     bool Remove(const CDrawObj* object);

@@ -8,10 +8,13 @@
 #include "table/table.h"
 
 #include <QGuiApplication>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -103,6 +106,30 @@ void BM_Print2000TextObjectsOnA4At300Dpi(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Print2000TextObjectsOnA4At300Dpi)->Unit(benchmark::kMillisecond);
+
+// What the same texts cost drawn straight with QPainter::drawText, a line at a time in one font
+// per object: the measure a merged page is held to.
+void BM_Baseline_DrawTextOfTheSameLines(benchmark::State& state)
+{
+    const auto document = MakeDocument();
+    auto objects = MakeForm(*document);
+    LayOutForm(objects);
+    QImage page(kA4At300Dpi, QImage::Format_RGB32);
+    for (auto _ : state) {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        for (auto& text : objects) {
+            QFont font(QStringLiteral("IPAPGothic"));
+            font.setPixelSize(std::max(1, text->m_logFont.lfHeight));
+            painter.setFont(font);
+            const CRect position = text->GetNormalizedPosition();
+            for (int i = 0; i < text->m_arrLines.GetSize(); ++i)
+                painter.drawText(QPoint(position.left, position.top + (i + 1) * text->m_logFont.lfHeight), text->m_arrLines.GetAt(i));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_Baseline_DrawTextOfTheSameLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

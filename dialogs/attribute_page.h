@@ -47,6 +47,9 @@ protected:
         return first;
     }
 
+    // A common flag as a manual three-state box holds it: 0, 1, or -1 when the objects differ.
+    static int Flag(std::optional<bool> value) { return value ? int(*value) : -1; }
+
     bool m_bLoaded = false;
 
 private:

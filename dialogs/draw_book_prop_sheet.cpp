@@ -3,13 +3,17 @@
 #include "app/corvane_doc.h"
 #include "foundation/c_locale_number.h"
 #include "objects/draw_book.h"
-#include "platform/modal_seam.h"
+#include "platform/message_box.h"
 #include "res/string_table.h"
 #include "table/table.h"
+#include "view/corvane_view.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr unsigned IDS_BOOK_NEEDS_A_COLUMN = 62072;
+constexpr unsigned IDS_BOOK_NEEDS_A_ROW = 62074;
 
 QString TwoDecimals(double value)
 {
@@ -18,9 +22,10 @@ QString TwoDecimals(double value)
 
 } // namespace
 
-CDrawBookPropSheet::CDrawBookPropSheet(unsigned captionId, QWidget* parent) : QDialog(parent)
+CDrawBookPropSheet::CDrawBookPropSheet(unsigned captionId, QWidget* parent)
+    : CPropertySheet(res::LoadString(captionId), parent), m_page1(*this)
 {
-    setWindowTitle(res::LoadString(captionId));
+    AddPage(&m_page1);
 }
 
 void CDrawBookPropSheet::LoadFromBook(CDrawBook& book)
@@ -58,7 +63,30 @@ void CDrawBookPropSheet::ApplyToBook(CDrawBook& book) const
     book.m_bUnconfigured = false;
 }
 
-int CDrawBookPropSheet::DoModal()
+BookColumn* CDrawBookPropSheet::FindColumn(int column)
 {
-    return RunModalDialog(*this);
+    const auto found = std::find_if(m_columns.begin(), m_columns.end(), [column](const BookColumn& c) { return c.column == column; });
+    return found == m_columns.end() ? nullptr : &*found;
+}
+
+void CDrawBookPropSheet::OnApply()
+{
+    if (m_columns.empty()) {
+        AfxMessageBox(IDS_BOOK_NEEDS_A_COLUMN);
+        return;
+    }
+    if (m_nRows == 0) {
+        AfxMessageBox(IDS_BOOK_NEEDS_A_ROW);
+        return;
+    }
+    if (!m_pBook || !ApplyNow()) return;
+    m_pBook->Invalidate();
+    ApplyToBook(*m_pBook);
+    m_pBook->RecalcLayout(true);
+    m_pBook->RebuildCells(false);
+    m_pBook->Invalidate();
+    if (CCorvaneDoc* document = m_pBook->m_pDocument) {
+        document->SetModifiedFlag();
+        if (CCorvaneView* view = document->GetFormView()) view->Invalidate();
+    }
 }

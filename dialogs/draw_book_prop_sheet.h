@@ -1,19 +1,20 @@
 #pragma once
 
 // The table object's property sheet: a private copy of the object's values and column records
-// that nothing writes back before ApplyToBook. Its pages with their controls are still to come;
-// until then the values are edited directly (the tests answer the modal run).
+// that nothing writes back before Apply or ApplyToBook. Page "表1" edits the rows, background,
+// grid, gaps and shown columns; the per-column formats keep what the object had.
 
+#include "dialogs/prop_book1.h"
 #include "objects/book_column.h"
+#include "platform/property_sheet.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <vector>
 
 class CDrawBook;
 
-class CDrawBookPropSheet : public QDialog {
+class CDrawBookPropSheet : public CPropertySheet {
     Q_OBJECT
 
 public:
@@ -24,8 +25,13 @@ public:
     // Writes every value back (the transparency through CDrawBook::SetTransparent, the column
     // records as copies) and marks the object configured.
     void ApplyToBook(CDrawBook& book) const;
+    // Apply: refuses a table without columns or rows, otherwise writes into the object while the
+    // sheet stays open.
+    void OnApply() override;
     // IDOK or IDCANCEL.
-    int DoModal();
+    int DoModal() { return CPropertySheet::DoModal(); }
+    // The working record of a table column, or null.
+    BookColumn* FindColumn(int column);
 
     CDrawBook* m_pBook = nullptr;
     int m_nRows = 0;
@@ -39,6 +45,8 @@ public:
     bool m_bFitToRect = true;
     QString m_strRowHeight;
     bool m_bFitRectToTable = false;
-    // The columns chosen for display.
+    // The columns chosen for display, in ascending column order.
     std::vector<BookColumn> m_columns;
+
+    CPropBook1 m_page1;
 };

@@ -10,6 +10,7 @@
 namespace {
 constexpr unsigned IDS_GENERAL_SHEET = 62024;
 constexpr unsigned IDS_TEXT_SHEET = 62025;
+constexpr unsigned IDS_IMAGE_SHEET = 62026;
 } // namespace
 
 CDrawObjPropSheet::CDrawObjPropSheet(unsigned titleId, CCorvaneDoc* document, QWidget* parent, int startPage)
@@ -24,23 +25,14 @@ void CDrawObjPropSheet::SetSelection(const DrawObjList& list)
     m_list = list;
 }
 
-CDrawTextPropSheet::CDrawTextPropSheet(CCorvaneDoc* document, QWidget* parent, int startPage)
-    : CPropertySheet(res::LoadString(IDS_TEXT_SHEET), parent, startPage), m_textPage(document, &m_nLastEdited),
-      m_pDocument(document)
+CGeneralButtonSheet::CGeneralButtonSheet(unsigned titleId, CCorvaneDoc* document, QWidget* parent, int startPage)
+    : CPropertySheet(res::LoadString(titleId), parent, startPage), m_pDocument(document)
 {
-    m_textPage.SetList(&m_list);
-    AddPage(&m_textPage);
-    // The text page writes as the user edits, so the Apply button opens the general sheet.
     ApplyButton()->setText(QStringLiteral("全般"));
     ApplyButton()->setEnabled(true);
 }
 
-void CDrawTextPropSheet::SetSelection(const DrawObjList& list)
-{
-    m_list = list;
-}
-
-void CDrawTextPropSheet::OnApply()
+void CGeneralButtonSheet::OnApply()
 {
     CCorvaneView* view = m_pDocument ? m_pDocument->GetFormView() : nullptr;
     if (!view) return;
@@ -51,6 +43,20 @@ void CDrawTextPropSheet::OnApply()
         view->Invalidate();
     }
     ApplyButton()->setEnabled(true);
+}
+
+CDrawTextPropSheet::CDrawTextPropSheet(CCorvaneDoc* document, QWidget* parent, int startPage)
+    : CGeneralButtonSheet(IDS_TEXT_SHEET, document, parent, startPage), m_textPage(document, &m_nLastEdited)
+{
+    m_textPage.SetList(&m_list);
+    AddPage(&m_textPage);
+}
+
+CDrawImagePropSheet::CDrawImagePropSheet(CCorvaneDoc* document, QWidget* parent, int startPage)
+    : CGeneralButtonSheet(IDS_IMAGE_SHEET, document, parent, startPage), m_page(document)
+{
+    m_page.SetList(&m_list);
+    AddPage(&m_page);
 }
 
 void CDrawTextPropSheet::OnColorMenuSelect(unsigned id)

@@ -1,6 +1,7 @@
 #include "dialogs/prop_bar_page.h"
 
 #include "app/corvane_doc.h"
+#include "dialogs/bitmap_static.h"
 #include "dialogs/filter_edits.h"
 #include "foundation/c_locale_number.h"
 #include "foundation/number_text.h"
@@ -9,6 +10,7 @@
 #include "platform/gdi_objects.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/spin_button.h"
 #include "view/corvane_view.h"
 
 #include <QCheckBox>
@@ -37,11 +39,6 @@ CDrawBarcode& AsBarcode(CDrawObj& object)
 std::array<int*, CPropBarPage::NumberCount> Numbers(CDrawBarcode& b)
 {
     return {&b.m_nFrameWidth, &b.m_nBarShare, &b.m_nModuleWidth, &b.m_nTopShare, &b.m_nBottomShare, &b.m_nQuietZone};
-}
-
-int Flag(std::optional<bool> value)
-{
-    return value ? int(*value) : -1;
 }
 
 } // namespace
@@ -82,13 +79,15 @@ bool CPropBarPage::OnInitDialog()
     for (int i = 0; i < NumberCount; ++i) {
         m_numberEdits[i] = new CUIntEdit;
         grid->addWidget(new QLabel(QString::fromUtf16(kNumberLabels[i])), 7 + i / 2, (i % 2) * 2);
-        grid->addWidget(m_numberEdits[i], 7 + i / 2, (i % 2) * 2 + 1);
+        m_numberSpins[i] = CSpinButton::ForEdit(*m_numberEdits[i], kRanges[i].first, kRanges[i].second,
+                                                [this, i] { OnNumberChanged(Number(i)); });
+        grid->addWidget(CSpinButton::Pair(*m_numberEdits[i], *m_numberSpins[i]), 7 + i / 2, (i % 2) * 2 + 1);
         connect(m_numberEdits[i], &QLineEdit::textChanged, this, [this, i] { OnNumberChanged(Number(i)); });
     }
     m_labelWidth = new QLabel(QStringLiteral("0"));
     grid->addWidget(new QLabel(QStringLiteral("幅")), 10, 0);
     grid->addWidget(m_labelWidth, 10, 1);
-    m_labelPreview = new QLabel;
+    m_labelPreview = new CBitmapStatic;
     m_labelPreview->setFixedSize(kPreviewSize);
     grid->addWidget(m_labelPreview, 11, 0, 1, 4);
 
@@ -212,9 +211,12 @@ void CPropBarPage::OnNumberChanged(Number number)
     // Digits only reach here; a long run of them is simply above the range.
     const int value = text.size() > 4 ? high : std::clamp(CLocaleAtoi(text), low, high);
     m_numbers[number] = {value, !m_bLoading};
-    // The module width keeps what was typed in its edit; the others show the value they hold.
-    if (number != Module && m_numberEdits[number]->text() != QString::number(value))
-        m_numberEdits[number]->setText(QString::number(value));
+    // The module width keeps what was typed in its edit and its spin where it was; the others
+    // show the value they hold.
+    if (number != Module) {
+        m_numberSpins[number]->SetPos(value);
+        if (m_numberEdits[number]->text() != QString::number(value)) m_numberEdits[number]->setText(QString::number(value));
+    }
     SetModified();
     if (IsComplete()) UpdatePreview();
 }
@@ -304,7 +306,7 @@ void CPropBarPage::UpdatePreview()
     if (!m_labelPreview) return;
     m_labelWidth->setText(QStringLiteral("0"));
     m_preview = ComposePreview(kPreviewSize.width(), kPreviewSize.height());
-    m_labelPreview->setPixmap(m_preview.isNull() ? QPixmap() : QPixmap::fromImage(m_preview));
+    m_labelPreview->SetBitmap(&m_preview);
 }
 
 bool CPropBarPage::ValidateData() const

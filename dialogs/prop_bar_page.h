@@ -14,6 +14,8 @@
 
 class CCorvaneDoc;
 class CDrawBarcode;
+class CBitmapStatic;
+class CSpinButton;
 class CUIntEdit;
 class QCheckBox;
 class QComboBox;
@@ -55,9 +57,10 @@ public:
     QPushButton* m_buttonFont = nullptr;
     QLabel* m_labelFont = nullptr;
     QLabel* m_labelWidth = nullptr;
-    QLabel* m_labelPreview = nullptr;
+    CBitmapStatic* m_labelPreview = nullptr;
     // Frame, bar height, module width, top, bottom, left and right, in that order.
     std::array<CUIntEdit*, 6> m_numberEdits{};
+    std::array<CSpinButton*, 6> m_numberSpins{};
 
     enum Number { Frame, BarHeight, Module, Top, Bottom, Quiet, NumberCount };
 

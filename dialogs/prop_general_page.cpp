@@ -97,14 +97,13 @@ void CPropGeneralPage::LoadFromSelection(const DrawObjList& list)
         SetUnitLabels(m_nUnit);
     }
 
-    auto flag = [](std::optional<bool> value) { return value ? int(*value) : -1; };
     auto pixels = [](std::optional<int> value) { return value.value_or(-1); };
     m_x.value = pixels(Common(list, [](CDrawObj& o) { return o.GetNormalizedPosition().left; }));
     m_y.value = pixels(Common(list, [](CDrawObj& o) { return o.GetNormalizedPosition().top; }));
     m_width.value = pixels(Common(list, [](CDrawObj& o) { return o.GetWidth(); }));
     m_height.value = pixels(Common(list, [](CDrawObj& o) { return o.GetHeight(); }));
-    m_nFix = flag(Common(list, [](CDrawObj& o) { return o.m_bFixed; }));
-    m_nKeepAspect = flag(Common(list, [](CDrawObj& o) { return o.m_bKeepAspect; }));
+    m_nFix = Flag(Common(list, [](CDrawObj& o) { return o.m_bFixed; }));
+    m_nKeepAspect = Flag(Common(list, [](CDrawObj& o) { return o.m_bKeepAspect; }));
     if (list.size() == 1)
         m_dAspect = m_height.value == 0 ? 1.7E+308 : double(m_width.value) / double(m_height.value);
 

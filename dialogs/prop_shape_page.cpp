@@ -2,6 +2,7 @@
 
 #include "dialogs/color_menu.h"
 #include "dialogs/filter_edits.h"
+#include "dialogs/shape_preview.h"
 #include "foundation/arrow_line.h"
 #include "foundation/c_locale_number.h"
 #include "foundation/number_text.h"
@@ -11,6 +12,7 @@
 #include "platform/cdc.h"
 #include "platform/color_choice.h"
 #include "platform/gdi_constants.h"
+#include "platform/spin_button.h"
 #include "platform/three_state_box.h"
 
 #include <QComboBox>
@@ -30,11 +32,6 @@ constexpr float kArrowScales[] = {0.0f, 2.3f, 1.0f, 2.4f, 2.2f, 2.0f};
 CBDrawRect& AsShape(CDrawObj& object)
 {
     return static_cast<CBDrawRect&>(object);
-}
-
-int Flag(std::optional<bool> value)
-{
-    return value ? int(*value) : -1;
 }
 
 // The hatch list: 0 solid, k the hatch k - 1.
@@ -83,9 +80,12 @@ bool CPropShapePage::OnInitDialog()
     grid->addWidget(new QLabel(QStringLiteral("図形形状")), 0, 0);
     grid->addWidget(m_comboType, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("角数")), 0, 2);
-    grid->addWidget(m_editStar, 0, 3);
+    m_spinStar = CSpinButton::ForEdit(*m_editStar, 5, 10, [this] { OnNumber(*m_editStar, *m_spinStar, m_star); });
+    grid->addWidget(CSpinButton::Pair(*m_editStar, *m_spinStar), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("回転角度")), 1, 0);
-    grid->addWidget(m_editRotation, 1, 1);
+    m_spinRotation =
+        CSpinButton::ForEdit(*m_editRotation, 0, 359, [this] { OnNumber(*m_editRotation, *m_spinRotation, m_rotation); });
+    grid->addWidget(CSpinButton::Pair(*m_editRotation, *m_spinRotation), 1, 1);
     m_boxOutline = new CThreeStateBox(QStringLiteral("外線"));
     m_buttonPenColor = new CColorButton;
     m_editPenWidth = new CUIntEdit;
@@ -96,12 +96,18 @@ bool CPropShapePage::OnInitDialog()
     grid->addWidget(new QLabel(QStringLiteral("色")), 2, 1);
     grid->addWidget(m_buttonPenColor, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("太さ")), 3, 1);
-    grid->addWidget(m_editPenWidth, 3, 2);
+    m_spinPenWidth =
+        CSpinButton::ForEdit(*m_editPenWidth, 1, 20, [this] { OnNumber(*m_editPenWidth, *m_spinPenWidth, m_penWidth); });
+    grid->addWidget(CSpinButton::Pair(*m_editPenWidth, *m_spinPenWidth), 3, 2);
     grid->addWidget(m_boxDash, 4, 0);
     grid->addWidget(new QLabel(QStringLiteral("長さ")), 4, 1);
-    grid->addWidget(m_editDashLength, 4, 2);
+    m_spinDashLength = CSpinButton::ForEdit(*m_editDashLength, 1, 50,
+                                            [this] { OnNumber(*m_editDashLength, *m_spinDashLength, m_dashLength); });
+    grid->addWidget(CSpinButton::Pair(*m_editDashLength, *m_spinDashLength), 4, 2);
     grid->addWidget(new QLabel(QStringLiteral("間隔")), 4, 3);
-    grid->addWidget(m_editDashGap, 4, 4);
+    m_spinDashGap =
+        CSpinButton::ForEdit(*m_editDashGap, 1, 50, [this] { OnNumber(*m_editDashGap, *m_spinDashGap, m_dashGap); });
+    grid->addWidget(CSpinButton::Pair(*m_editDashGap, *m_spinDashGap), 4, 4);
     m_boxBrush = new CThreeStateBox(QStringLiteral("表示"));
     m_buttonBrushColor = new CColorButton;
     m_comboHatch = new QComboBox;
@@ -122,18 +128,26 @@ bool CPropShapePage::OnInitDialog()
     grid->addWidget(new QLabel(QStringLiteral("始点のスタイル")), 7, 0);
     grid->addWidget(m_comboStartArrow, 7, 1);
     grid->addWidget(new QLabel(QStringLiteral("始点のサイズ")), 7, 2);
-    grid->addWidget(m_editStartSize, 7, 3);
+    m_spinStartSize = CSpinButton::ForEdit(*m_editStartSize, 1, 50, [this] { OnArrowSize(*m_editStartSize, m_strStartSize); });
+    grid->addWidget(CSpinButton::Pair(*m_editStartSize, *m_spinStartSize), 7, 3);
     grid->addWidget(new QLabel(QStringLiteral("終点のスタイル")), 8, 0);
     grid->addWidget(m_comboEndArrow, 8, 1);
     grid->addWidget(new QLabel(QStringLiteral("終点のサイズ")), 8, 2);
-    grid->addWidget(m_editEndSize, 8, 3);
+    m_spinEndSize = CSpinButton::ForEdit(*m_editEndSize, 1, 50, [this] { OnArrowSize(*m_editEndSize, m_strEndSize); });
+    grid->addWidget(CSpinButton::Pair(*m_editEndSize, *m_spinEndSize), 8, 3);
+
+    m_preview = new CShapePreview;
+    m_preview->setFixedSize(160, 160);
+    m_preview->hide();
+    grid->addWidget(m_preview, 0, 5, 9, 1, Qt::AlignTop);
 
     connect(m_comboType, &QComboBox::activated, this, &CPropShapePage::OnTypeChanged);
-    connect(m_editStar, &QLineEdit::textChanged, this, [this] { OnNumber(m_editStar, nullptr, m_star, 5, 10); });
-    connect(m_editRotation, &QLineEdit::textChanged, this, [this] { OnNumber(nullptr, m_editRotation, m_rotation, 0, 359); });
-    connect(m_editPenWidth, &QLineEdit::textChanged, this, [this] { OnNumber(m_editPenWidth, nullptr, m_penWidth, 1, 20); });
-    connect(m_editDashLength, &QLineEdit::textChanged, this, [this] { OnNumber(m_editDashLength, nullptr, m_dashLength, 1, 50); });
-    connect(m_editDashGap, &QLineEdit::textChanged, this, [this] { OnNumber(m_editDashGap, nullptr, m_dashGap, 1, 50); });
+    connect(m_editStar, &QLineEdit::textChanged, this, [this] { OnNumber(*m_editStar, *m_spinStar, m_star); });
+    connect(m_editRotation, &QLineEdit::textChanged, this, [this] { OnNumber(*m_editRotation, *m_spinRotation, m_rotation); });
+    connect(m_editPenWidth, &QLineEdit::textChanged, this, [this] { OnNumber(*m_editPenWidth, *m_spinPenWidth, m_penWidth); });
+    connect(m_editDashLength, &QLineEdit::textChanged, this,
+            [this] { OnNumber(*m_editDashLength, *m_spinDashLength, m_dashLength); });
+    connect(m_editDashGap, &QLineEdit::textChanged, this, [this] { OnNumber(*m_editDashGap, *m_spinDashGap, m_dashGap); });
     connect(m_boxOutline, &QCheckBox::clicked, this, [this] { Toggle(*m_boxOutline, m_outline); });
     connect(m_boxDash, &QCheckBox::clicked, this, [this] { Toggle(*m_boxDash, m_dash); });
     connect(m_boxBrush, &QCheckBox::clicked, this, [this] { Toggle(*m_boxBrush, m_brush); });
@@ -148,10 +162,12 @@ bool CPropShapePage::OnInitDialog()
     connect(m_comboStartArrow, &QComboBox::activated, this, [this](int index) {
         m_nStartArrow = index;
         m_bArrowsChanged = true;
+        UpdatePreview();
     });
     connect(m_comboEndArrow, &QComboBox::activated, this, [this](int index) {
         m_nEndArrow = index;
         m_bArrowsChanged = true;
+        UpdatePreview();
     });
     connect(m_editStartSize, &QLineEdit::textChanged, this, [this] { OnArrowSize(*m_editStartSize, m_strStartSize); });
     connect(m_editEndSize, &QLineEdit::textChanged, this, [this] { OnArrowSize(*m_editEndSize, m_strEndSize); });
@@ -257,15 +273,54 @@ void CPropShapePage::EnableControls()
     m_editDashGap->setEnabled(m_outline.value == 1 && m_dash.value == 1);
     for (QWidget* arrow : std::initializer_list<QWidget*>{m_comboStartArrow, m_comboEndArrow, m_editStartSize, m_editEndSize})
         arrow->setEnabled(line);
+    UpdatePreview();
 }
 
-void CPropShapePage::OnNumber(CUIntEdit* uintEdit, CSignedFloatEdit* signedEdit, Value& value, int low, int high)
+bool CPropShapePage::IsComplete() const
 {
-    QLineEdit& edit = uintEdit ? static_cast<QLineEdit&>(*uintEdit) : static_cast<QLineEdit&>(*signedEdit);
+    const auto color = [](const Value& value) { return value.value != int(kUndeterminedColor); };
+    if (m_type.value < 0 || (m_type.value == ShapeType::Star && m_star.value < 0)) return false;
+    if (m_outline.value < 0 || (m_outline.value == 1 && (m_penWidth.value < 0 || !color(m_penColor)))) return false;
+    if (m_dash.value < 0 || (m_dash.value == 1 && (m_dashLength.value < 0 || m_dashGap.value < 0))) return false;
+    return m_brush.value >= 0 && (m_brush.value != 1 || (color(m_brushColor) && m_hatch.value >= 0));
+}
+
+void CPropShapePage::UpdatePreview()
+{
+    if (!m_preview) return;
+    if (!IsComplete()) {
+        m_preview->hide();
+        return;
+    }
+    CShapePreview& preview = *m_preview;
+    preview.m_nShapeType = m_type.value;
+    preview.m_nStarNum = m_star.value;
+    preview.m_bShowOutline = m_outline.value == 1;
+    preview.m_logPen.lopnStyle = m_outline.value == 1 ? PS_SOLID : PS_NULL;
+    preview.m_logPen.lopnColor = COLORREF(m_penColor.value);
+    preview.m_logPen.lopnWidth = {m_penWidth.value, m_penWidth.value};
+    preview.m_bDash = m_dash.value == 1;
+    preview.m_nDashLength = m_dashLength.value;
+    preview.m_nDashGap = m_dashGap.value;
+    const bool shown = m_brush.value == 1;
+    preview.m_logBrush.lbStyle = !shown ? BS_NULL : m_hatch.value > 0 ? BS_HATCHED : BS_SOLID;
+    preview.m_logBrush.lbHatch = std::max(m_hatch.value - 1, 0);
+    preview.m_logBrush.lbColor = COLORREF(m_brushColor.value);
+    preview.m_nStartArrow = m_nStartArrow;
+    preview.m_nEndArrow = m_nEndArrow;
+    preview.m_nStartArrowSize = CLocaleAtoi(m_strStartSize);
+    preview.m_nEndArrowSize = CLocaleAtoi(m_strEndSize);
+    preview.show();
+    preview.update();
+}
+
+void CPropShapePage::OnNumber(QLineEdit& edit, CSpinButton& spin, Value& value)
+{
     const QString text = edit.text();
     if (!IsNumeric(text)) return;
     const double number = std::trunc(CLocaleAtof(text));
-    const int clamped = int(std::clamp(number, double(low), double(high)));
+    const int clamped = int(std::clamp(number, double(spin.GetLow()), double(spin.GetHigh())));
+    spin.SetPos(clamped);
     if (!m_bLoading) value = {clamped, true};
     EnableControls();
 }
@@ -297,6 +352,7 @@ void CPropShapePage::OnArrowSize(QLineEdit& edit, QString& previous)
     }
     previous = edit.text();
     if (!m_bLoading) m_bArrowsChanged = true;
+    UpdatePreview();
 }
 
 void CPropShapePage::ChooseColor(CColorButton& button, Value& value)

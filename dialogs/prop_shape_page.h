@@ -11,6 +11,8 @@ class CBDrawRect;
 class CColorButton;
 class CSignedFloatEdit;
 class CThreeStateBox;
+class CShapePreview;
+class CSpinButton;
 class CUIntEdit;
 class QComboBox;
 class QLineEdit;
@@ -25,6 +27,9 @@ public:
     void LoadFromSelection(const DrawObjList& list) override;
     void ApplyToSelection(const DrawObjList& list) override;
     void EnableControls();
+    // Every attribute the preview needs is determined.
+    bool IsComplete() const;
+    void UpdatePreview();
 
     // The rotation in whole degrees 0..359 of the shape drawn as `shapeType` (-1 its own).
     static int AngleInDegrees(const CBDrawRect& shape, int shapeType = -1);
@@ -45,10 +50,19 @@ public:
     QComboBox* m_comboEndArrow = nullptr;
     QLineEdit* m_editStartSize = nullptr;
     QLineEdit* m_editEndSize = nullptr;
+    CSpinButton* m_spinStar = nullptr;
+    CSpinButton* m_spinRotation = nullptr;
+    CSpinButton* m_spinPenWidth = nullptr;
+    CSpinButton* m_spinDashLength = nullptr;
+    CSpinButton* m_spinDashGap = nullptr;
+    CSpinButton* m_spinStartSize = nullptr;
+    CSpinButton* m_spinEndSize = nullptr;
+    CShapePreview* m_preview = nullptr;
 
 private:
     using Value = PageValue;
-    void OnNumber(CUIntEdit* uintEdit, CSignedFloatEdit* signedEdit, Value& value, int low, int high);
+    // A typed number is taken within its spin's range, and the spin follows it.
+    void OnNumber(QLineEdit& edit, CSpinButton& spin, Value& value);
     void Toggle(CThreeStateBox& box, Value& value);
     void OnTypeChanged(int index);
     void OnArrowSize(QLineEdit& edit, QString& previous);

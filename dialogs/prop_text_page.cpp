@@ -13,6 +13,7 @@
 #include "objects/face_name.h"
 #include "platform/color_choice.h"
 #include "platform/message_box.h"
+#include "platform/spin_button.h"
 #include "platform/three_state_box.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
@@ -36,11 +37,6 @@ const char16_t* const kSizes[] = {u"8", u"9", u"10", u"11", u"12", u"14", u"16",
 CDrawRect* AsText(CDrawObj* object)
 {
     return dynamic_cast<CDrawRect*>(object);
-}
-
-int Flag(std::optional<bool> value)
-{
-    return value ? int(*value) : -1;
 }
 
 QString UprightFace(const LOGFONT& font)
@@ -97,9 +93,13 @@ void CPropTextPage::BuildControls()
     m_editLineSpacing = new CUIntEdit;
     m_editCharSpacing = new CUIntEdit;
     grid->addWidget(new QLabel(QStringLiteral("行間隔")), 3, 0);
-    grid->addWidget(m_editLineSpacing, 3, 1);
+    m_spinLineSpacing = CSpinButton::ForEdit(*m_editLineSpacing, 0, kMaxSpacing,
+                                             [this] { OnSpacingChanged(*m_editLineSpacing, m_lineSpacing); });
+    grid->addWidget(CSpinButton::Pair(*m_editLineSpacing, *m_spinLineSpacing), 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("文字間隔")), 3, 2);
-    grid->addWidget(m_editCharSpacing, 3, 3);
+    m_spinCharSpacing = CSpinButton::ForEdit(*m_editCharSpacing, 0, kMaxSpacing,
+                                             [this] { OnSpacingChanged(*m_editCharSpacing, m_charSpacing); });
+    grid->addWidget(CSpinButton::Pair(*m_editCharSpacing, *m_spinCharSpacing), 3, 3);
     m_comboFace = new QComboBox;
     m_comboFace->setEditable(true);
     m_comboSize = new QComboBox;
@@ -134,12 +134,21 @@ void CPropTextPage::BuildControls()
     m_scrollTransparency->setRange(0, 100);
     m_scrollTransparency->setPageStep(10);
     grid->addWidget(new QLabel(QStringLiteral("表示の透明度")), 10, 0);
-    grid->addWidget(m_editTransparency, 10, 1);
+    m_spinTransparency = new CSpinButton(*m_editTransparency);
+    m_spinTransparency->SetRange(0, 100);
+    // The step itself is taken, so the scroll bar and the objects show what the edit will show.
+    m_spinTransparency->SetDeltaPosHandler([this](int pos, int delta) {
+        TakeTransparency(pos + delta);
+        return true;
+    });
+    grid->addWidget(CSpinButton::Pair(*m_editTransparency, *m_spinTransparency), 10, 1);
     grid->addWidget(m_scrollTransparency, 10, 2, 1, 2);
     m_boxAutoDate = new CThreeStateBox(QStringLiteral("自動日付入力"));
     m_comboDateFormat = new QComboBox;
     grid->addWidget(m_boxAutoDate, 11, 0);
     grid->addWidget(m_comboDateFormat, 11, 1, 1, 3);
+    m_comboFixedText = new QComboBox;
+    grid->addWidget(m_comboFixedText, 12, 0, 1, 4);
 
     connect(m_editText, &QPlainTextEdit::textChanged, this, &CPropTextPage::OnTextChange);
     connect(m_comboHAlign, &QComboBox::activated, this, [this](int index) { Changed(m_hAlign, index); });
@@ -176,10 +185,27 @@ void CPropTextPage::BuildControls()
     });
     connect(m_boxAutoDate, &QCheckBox::clicked, this, &CPropTextPage::OnAutoDate);
     connect(m_comboDateFormat, &QComboBox::activated, this, [this](int index) { Changed(m_dateIndex, index); });
+    connect(m_comboFixedText, &QComboBox::activated, this, &CPropTextPage::OnSelectFixedText);
+}
+
+void CPropTextPage::OnSelectFixedText(int index)
+{
+    QString text = m_editText->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
+    m_editText->setPlainText(text + m_comboFixedText->itemText(index));
 }
 
 void CPropTextPage::FillLists()
 {
+    // The newest fixed and recent texts, oldest first.
+    m_comboFixedText->clear();
+    if (m_pDocument) {
+        const QStringList& fixed = m_pDocument->Settings().fixedTexts;
+        const QStringList& recent = m_pDocument->Settings().recentTexts;
+        m_comboFixedText->addItems(fixed.mid(std::max<qsizetype>(0, fixed.size() - 5)));
+        m_comboFixedText->addItems(recent.mid(std::max<qsizetype>(0, recent.size() - 15)));
+    }
+
     m_comboColumn->clear();
     m_comboColumn->addItem(QStringLiteral("なし"));
     if (const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr)
@@ -196,7 +222,7 @@ void CPropTextPage::FillLists()
     m_comboSize->lineEdit()->setMaxLength(4);
 
     const auto* app = dynamic_cast<CCorvaneApp*>(AfxGetApp());
-    m_dateFormats = app && !app->GetDateFormats().isEmpty() ? app->GetDateFormats() : BuildDateFormatList(QLocale::system());
+    m_dateFormats = app && !app->GetDateFormats().isEmpty() ? app->GetDateFormats() : BuildDateFormatList();
     m_comboDateFormat->clear();
     static const char16_t* const kLabels[] = {u"年のみ（", u"年のみ（", u"年のみ（", u"月のみ（", u"日のみ（", u"曜日のみ（"};
     for (int j = 0; j < m_dateFormats.size(); ++j) {
@@ -315,6 +341,7 @@ void CPropTextPage::UpdateControlStates()
     m_comboHAlign->setEnabled(!(m_direction.value == 0 && even == 1));
     m_comboVAlign->setEnabled(!(m_direction.value == 1 && even == 1));
     m_editText->setEnabled(m_autoDate.value == 0);
+    m_comboFixedText->setEnabled(m_autoDate.value == 0);
     m_comboDateFormat->setEnabled(m_autoDate.value == 1);
 }
 

@@ -10,6 +10,7 @@
 class CCorvaneDoc;
 class CColorButton;
 class CThreeStateBox;
+class CSpinButton;
 class CUIntEdit;
 class QComboBox;
 class QPlainTextEdit;
@@ -53,7 +54,11 @@ public:
     CThreeStateBox* m_boxErase = nullptr;
     CThreeStateBox* m_boxNoLineBreak = nullptr;
     CThreeStateBox* m_boxNotPrinted = nullptr;
+    QComboBox* m_comboFixedText = nullptr;
     CUIntEdit* m_editTransparency = nullptr;
+    CSpinButton* m_spinLineSpacing = nullptr;
+    CSpinButton* m_spinCharSpacing = nullptr;
+    CSpinButton* m_spinTransparency = nullptr;
     QScrollBar* m_scrollTransparency = nullptr;
     CThreeStateBox* m_boxAutoDate = nullptr;
     QComboBox* m_comboDateFormat = nullptr;
@@ -72,6 +77,8 @@ private:
     void OnAutoSize();
     void OnAutoDate();
     void OnSpacingChanged(CUIntEdit& edit, Value& value);
+    // Appends the chosen fixed or recent text on a line of its own.
+    void OnSelectFixedText(int index);
     void OnColorButton();
     void TakeTransparency(int percent);
     int DateIndexOf(const QString& format) const;

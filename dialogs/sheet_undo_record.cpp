@@ -20,7 +20,10 @@ void SheetUndoRecord::Commit()
     auto snapshot = std::make_unique<AttributeSnapshot>();
     for (std::size_t i = 0; i < m_list.size(); ++i)
         if (StoreRecord(m_document, *m_list[i]) != m_records[i]) snapshot->saved.push_back({m_list[i], m_records[i]});
-    if (snapshot->saved.empty()) return;
+    if (const CTable* table = m_document.GetTable(); table && table->GetCurrentRow() == m_nRow)
+        for (int column = 0; column < std::min<int>(table->GetColCount(), m_cells.size()); ++column)
+            if (table->GetCellText(m_nRow, column) != m_cells[column]) snapshot->cells.push_back({m_nRow, column, m_cells[column]});
+    if (snapshot->saved.empty() && snapshot->cells.empty()) return;
     if (m_document.AddUndoStep(DocUndoAction::AttributesChanged, std::move(snapshot))) m_document.PushUndoGroup({&m_document});
 }
 

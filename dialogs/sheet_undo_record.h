@@ -14,8 +14,8 @@ class SheetUndoRecord {
 public:
     SheetUndoRecord(CCorvaneDoc& document, const DrawObjList& list);
 
-    // Records the objects whose record differs from the one found as one undo group; nothing
-    // when nothing changed.
+    // Records the objects whose record differs from the one found, and the cells that linked
+    // texts wrote, as one undo group; nothing when nothing changed.
     void Commit();
     // Puts the objects and the current record's cells back.
     void Restore();

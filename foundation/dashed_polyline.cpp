@@ -3,6 +3,7 @@
 #include "foundation/dash_walk.h"
 #include "platform/cdc.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -70,4 +71,20 @@ void DrawDashedPolyline(CDC& dc, std::span<const CPoint> path, int penWidth, int
     }, clipped ? &visible : nullptr);
     dc.SelectObject(previousBrush);
     dc.SelectObject(previousPen);
+}
+
+void DrawDashedBezier(CDC& dc, std::span<const CPoint> bezier, int penWidth, int dashLength, int gapLength, COLORREF color)
+{
+    dc.BeginPath();
+    dc.PolyBezier(bezier.data(), static_cast<int>(bezier.size()));
+    dc.EndPath();
+    dc.FlattenPath();
+    const int flattened = dc.GetPath(nullptr, nullptr, 0);
+    if (flattened > 0) {
+        std::vector<CPoint> points(static_cast<std::size_t>(flattened));
+        std::vector<std::uint8_t> kinds(static_cast<std::size_t>(flattened));
+        dc.GetPath(points.data(), kinds.data(), flattened);
+        DrawDashedPolyline(dc, points, penWidth, dashLength, gapLength, color);
+    }
+    dc.AbortPath();
 }

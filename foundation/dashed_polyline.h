@@ -17,3 +17,6 @@ class CDC;
 // the path points.
 void DrawDashedPolyline(CDC& dc, std::span<const CPoint> path, int penWidth, int dashLength, int gapLength, COLORREF color,
                         const PathDirections& directions = {});
+
+// Dashes along a chain of cubic Bézier segments (1 + 3n points), flattened to a polyline first.
+void DrawDashedBezier(CDC& dc, std::span<const CPoint> bezier, int penWidth, int dashLength, int gapLength, COLORREF color);

@@ -3,6 +3,7 @@
 #include "foundation/current_printer.h"
 #include "foundation/paper_codes.h"
 #include "foundation/round.h"
+#include "platform/cp932.h"
 
 #include <QPaintDevice>
 #include <QPrinter>
@@ -134,9 +135,22 @@ bool MakePrinterDefault(const QString& name)
     return true;
 }
 
+QString InstalledPrinterForStoredName(const QString& storedName)
+{
+    if (IsPrinterInstalled(storedName))
+        return storedName;
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    names.sort();
+    for (const QString& name : names) {
+        if (LeftWithinCp932Bytes(name, kMostDeviceNameBytes) == storedName)
+            return name;
+    }
+    return {};
+}
+
 bool ApplyPrinterSettings(const QString& name, short paperCode, short orientation)
 {
-    const bool printerApplied = name.isEmpty() || MakePrinterDefault(name);
+    const bool printerApplied = name.isEmpty() || MakePrinterDefault(InstalledPrinterForStoredName(name));
     CurrentPrinter& current = CurrentPrinter::Instance();
     if (!current.HasPrinter())
         return false;

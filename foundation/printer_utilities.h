@@ -39,7 +39,16 @@ void GetDefaultPrinterName(QString& name);
 // false, changing nothing, for a name that is not installed.
 bool MakePrinterDefault(const QString& name);
 
-// Makes an installed printer of that name current (an empty name keeps the current printer),
+// The device-name field of a device mode holds 32 bytes with its terminator, so a document keeps
+// at most this many bytes (code page 932) of its printer's name.
+constexpr qsizetype kMostDeviceNameBytes = 31;
+
+// The installed printer a document's printer name stands for: the printer of exactly that name,
+// or else the first, in name order, whose name cut to the device-name field is that name. Empty
+// when there is none.
+QString InstalledPrinterForStoredName(const QString& storedName);
+
+// Makes the installed printer the name stands for current (an empty name keeps the current printer),
 // then gives the current printer the paper and orientation (1 portrait, 2 landscape) when both
 // are 0 or more; either negative leaves paper and orientation alone. True only when everything
 // asked was applied: the printer is installed, and the paper is one the printer takes and the

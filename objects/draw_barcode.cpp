@@ -6,6 +6,9 @@
 #include "platform/cdc.h"
 #include "platform/cp932.h"
 
+#include <algorithm>
+#include <cstdint>
+
 IMPLEMENT_SERIAL(CDrawBarcode, CDrawObj, 0)
 
 namespace {
@@ -75,22 +78,34 @@ bool CDrawBarcode::IsDataValid(int symbology, const QString& data) const
 bool CDrawBarcode::RenderBitmap(CDC& dc, CBitmap& bitmap)
 {
     const QByteArray libraryData = ToCp932(BuildBarcodeData(m_nSymbology, m_strData));
-    const auto moduleWidth = static_cast<std::uint16_t>(m_nModuleWidth);
-    const auto quietZone = static_cast<std::uint16_t>(m_nQuietZone);
     CDC memory;
     if (!memory.CreateCompatibleDC(&dc))
         return false;
-    const int width = GetBarcodeWidth(libraryData.constData(), moduleWidth, memory) + 2 * m_nQuietZone;
+    const std::int64_t modules = m_nModuleWidth > 0 ? GetBarcodeWidth(libraryData.constData(), 1, memory) : 0;
+    std::int64_t moduleWidth = m_nModuleWidth;
+    std::int64_t quietZone = m_nQuietZone;
+    std::int64_t width = modules * moduleWidth + 2 * quietZone;
     if (width <= 0)
         return false;
+    // The bars are stretched over the object, so modules and quiet zones scaled down alike give
+    // the same picture: a huge module width costs no more memory than a page-wide barcode.
+    if (width > kMostBarBitmapWidth) {
+        const std::int64_t divisor = (width + kMostBarBitmapWidth - 1) / kMostBarBitmapWidth;
+        moduleWidth = std::max<std::int64_t>(1, moduleWidth / divisor);
+        quietZone /= divisor;
+        width = modules * moduleWidth + 2 * quietZone;
+        if (width <= 0 || width > kMostBarBitmapWidth)
+            return false;
+    }
     bitmap.DeleteObject();
-    if (!bitmap.CreateCompatibleBitmap(&dc, width, kBarBitmapHeight))
+    if (!bitmap.CreateCompatibleBitmap(&dc, static_cast<int>(width), kBarBitmapHeight))
         return false;
 
     CBitmap* previous = memory.SelectObject(&bitmap);
     CBrush white(RGB(255, 255, 255));
-    memory.FillRect(CRect(0, 0, width, kBarBitmapHeight), &white);
-    const int result = BarcodeDisplay2(libraryData.constData(), 0, 0, quietZone, kBarBitmapHeight, moduleWidth, memory);
+    memory.FillRect(CRect(0, 0, static_cast<int>(width), kBarBitmapHeight), &white);
+    const int result = BarcodeDisplay2(libraryData.constData(), 0, 0, static_cast<std::uint16_t>(quietZone), kBarBitmapHeight,
+                                       static_cast<std::uint16_t>(moduleWidth), memory);
     memory.SelectObject(previous);
     return result == 0;
 }

@@ -51,6 +51,8 @@ public:
 
     // Height in pixels of the bitmap the bars are rendered into.
     static constexpr int kBarBitmapHeight = 100;
+    // The widest bars' bitmap made; wider bars are rendered with narrower modules.
+    static constexpr int kMostBarBitmapWidth = 1 << 16;
 
     // Drops the cached bars, so that the next drawing renders them again.
     void DeleteBarBitmap();

@@ -8,6 +8,7 @@
 #include "platform/font_resolver.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -91,20 +92,26 @@ void CDrawRect::DrawText(CDC& dc, bool printing, bool draw)
 // that no longer fit pile up at the far edge instead of spilling out.
 void CDrawRect::DrawTextLine(CDC& dc, const QString& line, CRect rect)
 {
+    if (!m_bVertical) {
+        // The characters' widths become their cells' left edges in place.
+        std::vector<int> lefts;
+        dc.GetCharacterWidths(line, &lefts);
+        for (int& cell : lefts) {
+            const qint64 advance = std::min(cell, m_logFont.lfHeight) + static_cast<qint64>(m_nCharSpacing);
+            cell = rect.left;
+            rect.left = SaturateToInt(std::min<qint64>(rect.left + advance, rect.right));
+        }
+        dc.DrawCharacterCells(line, lefts, rect.top, rect.right, rect.bottom);
+        return;
+    }
     const int columnRight = rect.right;
     ForEachCodePoint(line, [&](char32_t, qsizetype at, int units) {
         const QString character = line.mid(at, units);
         const int width = CalcTextWidth(dc, character);
-        if (!m_bVertical) {
-            DrawTextWide(dc, character, -1, &rect, DT_NOPREFIX);
-            const qint64 advance = std::min(width, m_logFont.lfHeight) + static_cast<qint64>(m_nCharSpacing);
-            rect.left = SaturateToInt(std::min<qint64>(rect.left + advance, rect.right));
-        } else {
-            // Turned a quarter clockwise, the character's cell hangs to the left of the point
-            // where right alignment starts it: the column's right edge.
-            rect.right = SaturateToInt(static_cast<qint64>(columnRight) + width);
-            DrawTextWide(dc, character, -1, &rect, DT_RIGHT | DT_NOPREFIX);
-            rect.top = SaturateToInt(std::min<qint64>(static_cast<qint64>(rect.top) + width + m_nCharSpacing, rect.bottom));
-        }
+        // Turned a quarter clockwise, the character's cell hangs to the left of the point where
+        // right alignment starts it: the column's right edge.
+        rect.right = SaturateToInt(static_cast<qint64>(columnRight) + width);
+        DrawTextWide(dc, character, -1, &rect, DT_RIGHT | DT_NOPREFIX);
+        rect.top = SaturateToInt(std::min<qint64>(static_cast<qint64>(rect.top) + width + m_nCharSpacing, rect.bottom));
     });
 }

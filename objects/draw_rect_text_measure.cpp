@@ -7,6 +7,8 @@
 #include "platform/font_resolver.h"
 
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -38,8 +40,9 @@ CRect CDrawRect::MeasureText(const QString& text, CDC& dc)
 
 int CDrawRect::GetLineWidth(CDC& dc, const QString& line) const
 {
-    qint64 width = 0;
-    ForEachCodePoint(line, [&](char32_t, qsizetype at, int units) { width += CalcTextWidth(dc, line.mid(at, units)); });
+    std::vector<int> widths;
+    dc.GetCharacterWidths(line, &widths);
+    qint64 width = std::accumulate(widths.begin(), widths.end(), qint64{0});
     // Slanted glyphs reach past their cells.
     if (m_logFont.lfItalic != 0) width += Round(std::abs(static_cast<double>(m_logFont.lfHeight)) / 4.0);
     return SaturateToInt(width);

@@ -47,8 +47,10 @@ std::vector<CPoint> EllipseOutline(const CRect& rect)
     const CPoint c = CenterOf(rect);
     const double rx = (rect.right - rect.left) / 2.0;
     const double ry = (rect.bottom - rect.top) / 2.0;
-    // One step per pixel of the longer radius; positive whichever way the rectangle runs.
-    const double step = 1.0 / std::max(std::abs(rx), std::abs(ry));
+    // One step per pixel of the longer radius, positive whichever way the rectangle runs; an
+    // ellipse far beyond any page takes coarser steps, so its outline stays a bounded size.
+    constexpr double kMostPoints = 65536;
+    const double step = std::max(1.0 / std::max(std::abs(rx), std::abs(ry)), 2 * std::numbers::pi / kMostPoints);
     std::vector<CPoint> points{{Round(c.x + rx), c.y}};
     for (int i = 1; i * step < 2 * std::numbers::pi; ++i) {
         const double a = i * step;

@@ -23,10 +23,14 @@ void SerializeDouble(CArchive& ar, double& value)
 
 namespace {
 
+void RequireWithin(double value, int largest)
+{
+    if (!std::isfinite(value) || std::abs(value) > largest) throw CArchiveException(CArchiveException::badFormat);
+}
+
 void RequireCoordinate(double value)
 {
-    if (!std::isfinite(value) || std::abs(value) > kLargestCoordinate)
-        throw CArchiveException(CArchiveException::badFormat);
+    RequireWithin(value, kLargestCoordinate);
 }
 
 } // namespace
@@ -41,6 +45,18 @@ void SerializeCoordinate(CArchive& ar, double& value)
 {
     SerializeDouble(ar, value);
     if (ar.IsLoading()) RequireCoordinate(value);
+}
+
+void SerializeLength(CArchive& ar, int& value)
+{
+    SerializeInt(ar, value);
+    if (ar.IsLoading()) RequireWithin(value, kLargestLength);
+}
+
+void SerializeLength(CArchive& ar, double& value)
+{
+    SerializeDouble(ar, value);
+    if (ar.IsLoading()) RequireWithin(value, kLargestLength);
 }
 
 void SerializeColor(CArchive& ar, COLORREF& color)

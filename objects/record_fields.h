@@ -24,6 +24,12 @@ constexpr int kLargestCoordinate = 1 << 24;
 void SerializeCoordinate(CArchive& ar, int& value);
 // A double that a loaded record may hold only finite and within ±kLargestCoordinate.
 void SerializeCoordinate(CArchive& ar, double& value);
+// Lengths across a figure (sides, radii, roundings) reach twice the coordinate range, and more
+// on a diagonal, so a shape that loaded within the coordinate range saves lengths its reader
+// takes back; products of two such lengths still fit in 64 bits.
+constexpr int kLargestLength = 4 * kLargestCoordinate;
+void SerializeLength(CArchive& ar, int& value);
+void SerializeLength(CArchive& ar, double& value);
 // A Windows RGB value as a 32-bit word.
 void SerializeColor(CArchive& ar, COLORREF& color);
 // A 32-bit integer; any value other than 0 reads as set.

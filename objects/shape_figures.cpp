@@ -47,19 +47,7 @@ void CBDrawRect::DrawHeartShape(CDC& dc, bool outlineOnly)
     dc.StrokeAndFillPath();
     if (!DrawsDashes(outlineOnly)) return;
 
-    // The dashes follow the curve flattened to a polyline.
-    dc.BeginPath();
-    dc.PolyBezier(chain.data(), count);
-    dc.EndPath();
-    dc.FlattenPath();
-    const int flattened = dc.GetPath(nullptr, nullptr, 0);
-    if (flattened > 0) {
-        std::vector<CPoint> points(flattened);
-        std::vector<std::uint8_t> kinds(flattened);
-        dc.GetPath(points.data(), kinds.data(), flattened);
-        DrawDashedPolyline(dc, points, m_logPen.lopnWidth.x, m_nDashLength, m_nDashGap, m_logPen.lopnColor);
-    }
-    dc.AbortPath();
+    DrawDashedBezier(dc, chain, m_logPen.lopnWidth.x, m_nDashLength, m_nDashGap, m_logPen.lopnColor);
 }
 
 void CBDrawRect::DrawCheckShape(CDC& dc, bool outlineOnly)

@@ -76,11 +76,11 @@ void CBDrawRect::Serialize(CArchive& ar)
         if (type > ShapeType::Unchosen) throw CArchiveException(CArchiveException::badFormat);
         m_nShapeType = type;
     }
-    SerializeCoordinate(ar, m_sizeRound.cx);
-    SerializeCoordinate(ar, m_sizeRound.cy);
-    SerializeCoordinate(ar, m_dSideHeight);
-    SerializeCoordinate(ar, m_dSideWidth);
-    SerializeCoordinate(ar, m_dHandleRadius);
+    SerializeLength(ar, m_sizeRound.cx);
+    SerializeLength(ar, m_sizeRound.cy);
+    SerializeLength(ar, m_dSideHeight);
+    SerializeLength(ar, m_dSideWidth);
+    SerializeLength(ar, m_dHandleRadius);
     for (CDoublePoint& corner : m_ptCorner) SerializePoint(ar, corner);
     for (double& slope : m_dSideSlope) SerializeDouble(ar, slope);
     SerializePoint(ar, m_ptRotateHandle);

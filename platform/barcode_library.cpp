@@ -3,6 +3,10 @@
 #include "platform/barcode_modules.h"
 #include "platform/cdc.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 int GetBarcodeWidth(const char* data, std::uint16_t moduleWidth, CDC& /*dc*/)
 {
     if (data == nullptr || moduleWidth == 0)
@@ -10,7 +14,8 @@ int GetBarcodeWidth(const char* data, std::uint16_t moduleWidth, CDC& /*dc*/)
     const std::optional<BarModules> modules = EncodeBarModules(data);
     if (!modules)
         return 0;
-    return static_cast<int>(modules->size()) * moduleWidth;
+    // In 64 bits: a long string of wide modules passes the int range.
+    return static_cast<int>(std::min<std::int64_t>(std::numeric_limits<int>::max(), static_cast<std::int64_t>(modules->size()) * moduleWidth));
 }
 
 int BarcodeDisplay2(const char* data, int x, int y, std::uint16_t quietZone, int height,

@@ -54,11 +54,15 @@ QImage HatchCell(int hatch, QColor color)
     return cell;
 }
 
-QRegion PathRegion(const QPainterPath& path)
+// Only the part inside `bounds` is kept: a region is built scan line by scan line, so an outline
+// far larger than the device would cost time and memory in proportion to its own size.
+QRegion PathRegion(const QPainterPath& path, const QRect& bounds)
 {
+    const QPolygonF visible{QRectF(bounds)};
     QRegion region;
     for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-        region = region.xored(QRegion(polygon.toPolygon(), Qt::OddEvenFill));
+        const QPolygonF inside = polygon.boundingRect().intersects(visible.boundingRect()) ? polygon.intersected(visible) : QPolygonF();
+        if (inside.size() >= 3) region = region.xored(QRegion(inside.toPolygon(), Qt::OddEvenFill));
     }
     return region;
 }
@@ -767,7 +771,7 @@ bool CDC::SelectClipPath(int mode)
 {
     QPainterPath path;
     if (mode < RGN_AND || mode > RGN_COPY || !TakePath(&path, true)) return false;
-    const QRegion area = PathRegion(path);
+    const QRegion area = PathRegion(path, DeviceBounds());
     m_state.clip = mode == RGN_COPY ? area : CombineRegions(m_state.clip.value_or(QRegion(DeviceBounds())), area, mode);
     ApplyClip();
     return true;

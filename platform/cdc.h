@@ -183,7 +183,14 @@ public:
     // bottom).
     int DrawText(const QString& text, int count, CRect* rect, unsigned format);
     int DrawText(const QString& text, CRect* rect, unsigned format) { return DrawText(text, -1, rect, format); }
+    // Draws a line cell by cell: the i-th code point with the top-left corner of its cell at
+    // (lefts[i], top), each as DrawText with DT_NOPREFIX draws it alone in the rectangle from
+    // there to (right, bottom). Characters that need no clip go to the device in one call.
+    void DrawCharacterCells(QStringView line, const std::vector<int>& lefts, int top, int right, int bottom);
     CSize GetTextExtent(const QString& text) const;
+    // For each code point of the line, the width DrawText with DT_CALCRECT | DT_NOPREFIX
+    // measures for it alone.
+    void GetCharacterWidths(QStringView line, std::vector<int>* widths) const;
     bool GetTextMetrics(TEXTMETRIC* metrics) const;
 
     // Packed bitmaps. The source rectangle is in bitmap pixels with y counted from the bottom row
@@ -273,11 +280,13 @@ private:
 
     std::shared_ptr<const DeviceFont> CurrentFont() const;
     int DeviceCharacterExtra() const;
-    int DeviceTextWidth(const DeviceFont& font, const QString& text) const;
+    int DeviceTextWidth(const DeviceFont& font, QStringView text) const;
     void DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, const QString& text, int underlineIndex);
     // The device pixels a run drawn from `origin` may touch: its cells and its glyphs, turned
     // with the font's escapement.
-    QRectF DeviceTextBounds(const DeviceFont& font, CPoint origin, const QString& text) const;
+    QRectF DeviceTextBounds(const DeviceFont& font, CPoint origin, QStringView text) const;
+    // Whether characters may go to the device as glyphs of the font's own face.
+    bool DrawsAsGlyphs(const DeviceFont& font) const;
     int LogicalWidth(const QString& text) const;
     std::vector<QString> BreakLines(const QString& text, unsigned format, int width) const;
 

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,26 @@ QImage WithoutColor(const QImage& image, QRgb key)
         }
     }
     return masked;
+}
+
+// Qt's raster engine draws nothing once one source pixel spans this many device pixels.
+constexpr double kMostPainterScale = 4096;
+
+// The visible device pixels of a picture blown up beyond that, each taking the source pixel under
+// its centre: as much work as the device area, however large the picture is drawn.
+QImage SampledForDevice(const QImage& pixels, QPoint pixelsOrigin, const QTransform& toSource, const QRect& visible)
+{
+    QImage sampled(visible.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < visible.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(sampled.scanLine(y));
+        for (int x = 0; x < visible.width(); ++x) {
+            const QPointF source = toSource.map(QPointF(visible.left() + x + 0.5, visible.top() + y + 0.5));
+            const int sx = std::clamp(static_cast<int>(std::floor(source.x())) - pixelsOrigin.x(), 0, pixels.width() - 1);
+            const int sy = std::clamp(static_cast<int>(std::floor(source.y())) - pixelsOrigin.y(), 0, pixels.height() - 1);
+            row[x] = pixels.pixel(sx, sy);
+        }
+    }
+    return sampled;
 }
 
 } // namespace
@@ -63,8 +84,13 @@ bool CDC::Blit(const PixelFetch& fetch, QSize sourceSize, QPointF sourceFrom, QP
     painter->setClipRect(destination, Qt::IntersectClip);
     painter->setCompositionMode(*composition);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, m_state.stretchMode == HALFTONE);
-    painter->setTransform(QTransform::fromTranslate(area.left(), area.top()) * toDevice, true);
-    painter->drawImage(QPointF(0, 0), pixels);
+    if (std::abs(scaleX) > kMostPainterScale || std::abs(scaleY) > kMostPainterScale) {
+        painter->setTransform(QTransform::fromTranslate(visible.left(), visible.top()), true);
+        painter->drawImage(QPointF(0, 0), SampledForDevice(pixels, area.topLeft(), toDevice.inverted(), visible));
+    } else {
+        painter->setTransform(QTransform::fromTranslate(area.left(), area.top()) * toDevice, true);
+        painter->drawImage(QPointF(0, 0), pixels);
+    }
     painter->restore();
     return true;
 }

@@ -32,6 +32,8 @@ QString StripPrefixes(const QString& text, qsizetype* underlined)
 
 std::vector<QString> SplitAtLineBreaks(const QString& text)
 {
+    // Measuring a character at a time makes this the common case.
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     std::vector<QString> lines(1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -45,6 +47,34 @@ std::vector<QString> SplitAtLineBreaks(const QString& text)
     return lines;
 }
 
+// Glyphs of one face at their own device positions, handed to the painter in one call: drawing
+// them one by one would shape each character anew.
+class GlyphBatch {
+public:
+    bool IsEmpty() const { return m_glyphs.isEmpty(); }
+    void Add(quint32 glyph, QPointF position)
+    {
+        m_glyphs.append(glyph);
+        m_positions.append(position);
+    }
+    // Draws the glyphs with the painter's pen and forgets them.
+    void Draw(QPainter& painter, const QRawFont& font)
+    {
+        if (m_glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        painter.drawGlyphRun(QPointF(), run);
+        m_glyphs.clear();
+        m_positions.clear();
+    }
+
+private:
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;
+};
+
 } // namespace
 
 std::shared_ptr<const DeviceFont> CDC::CurrentFont() const
@@ -55,12 +85,24 @@ std::shared_ptr<const DeviceFont> CDC::CurrentFont() const
 
 int CDC::DeviceCharacterExtra() const { return RoundHalfAway(m_state.characterExtra * ScaleX()); }
 
-int CDC::DeviceTextWidth(const DeviceFont& font, const QString& text) const
+int CDC::DeviceTextWidth(const DeviceFont& font, QStringView text) const
 {
     const int extra = DeviceCharacterExtra();
     int width = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype, int) { width += font.Advance(c) + extra; });
     return width;
+}
+
+void CDC::GetCharacterWidths(QStringView line, std::vector<int>* widths) const
+{
+    const auto font = CurrentFont();
+    const int extra = DeviceCharacterExtra();
+    widths->clear();
+    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
+        // A line break alone is two empty lines.
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        widths->push_back(lineBreak ? 0 : RoundHalfAway((font->Advance(c) + extra) / ScaleX()));
+    });
 }
 
 CSize CDC::GetTextExtent(const QString& text) const
@@ -107,39 +149,28 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     painter.setFont(font.Font());
     painter.setPen(color);
     const int extra = DeviceCharacterExtra();
-    // Each glyph stands at its own cell; the glyphs the face has go out as one run, which is
-    // far cheaper than a text item a character, and the rest through the fallback faces.
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
+    const bool asGlyphs = DrawsAsGlyphs(font);
+    GlyphBatch batch;
     int x = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype index, int) {
         const int advance = font.Advance(c);
-        const QRectF cell(x, 0, advance, font.Height());
-        if (font.IsVertical()) {
-            if (!DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
-                painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
-        } else if (const quint32 glyph = font.Glyph(c); glyph != 0) {
-            glyphs.append(glyph);
-            positions.append(QPointF(x, font.Ascent()));
+        const quint32 glyph = asGlyphs ? font.Glyph(c) : 0;
+        if (glyph != 0) {
+            batch.Add(glyph, QPointF(x, font.Ascent()));
         } else {
-            painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+            batch.Draw(painter, font.RawFont());
+            const QRectF cell(x, 0, advance, font.Height());
+            if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
+                painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
         }
         if (index == underlineIndex) painter.fillRect(QRect(x, font.Ascent() + 1, advance, 1), color);
         x += advance + extra;
     });
-    if (!glyphs.isEmpty()) {
-        QGlyphRun run;
-        run.setRawFont(font.RawFont());
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        run.setUnderline(font.Font().underline());
-        run.setStrikeOut(font.Font().strikeOut());
-        painter.drawGlyphRun(QPointF(0, 0), run);
-    }
+    batch.Draw(painter, font.RawFont());
     painter.restore();
 }
 
-QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, const QString& text) const
+QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, QStringView text) const
 {
     const int extra = DeviceCharacterExtra();
     QRectF bounds(0, 0, DeviceTextWidth(font, text), font.Height());
@@ -148,8 +179,9 @@ QRectF CDC::DeviceTextBounds(const DeviceFont& font, CPoint origin, const QStrin
         bounds |= font.InkBounds(c).translated(x, 0);
         x += font.Advance(c) + extra;
     });
+    if (m_state.logFont.lfEscapement == 0) return bounds.translated(origin.x, origin.y);
     QTransform turn = QTransform::fromTranslate(origin.x, origin.y);
-    if (m_state.logFont.lfEscapement != 0) turn.rotate(-m_state.logFont.lfEscapement / 10.0);
+    turn.rotate(-m_state.logFont.lfEscapement / 10.0);
     return turn.mapRect(bounds);
 }
 
@@ -164,12 +196,9 @@ bool CDC::TextOut(int x, int y, const QString& text)
 std::vector<QString> CDC::BreakLines(const QString& text, unsigned format, int width) const
 {
     if ((format & DT_SINGLELINE) != 0) return {text};
+    if ((format & DT_WORDBREAK) == 0) return SplitAtLineBreaks(text);
     std::vector<QString> lines;
     for (const QString& line : SplitAtLineBreaks(text)) {
-        if ((format & DT_WORDBREAK) == 0) {
-            lines.push_back(line);
-            continue;
-        }
         // Greedy: a line ends at the last break opportunity before the text overflows; a word
         // without one stays whole and overflows.
         qsizetype start = 0;
@@ -243,4 +272,63 @@ int CDC::DrawText(const QString& text, int count, CRect* rect, unsigned format)
         DrawTextRun(*painter, *font, origins[i], lines[i], lines.size() == 1 ? static_cast<int>(underlined) : -1);
     painter->restore();
     return singleLine && (format & (DT_VCENTER | DT_BOTTOM)) != 0 ? top - rect->top + height : height;
+}
+
+bool CDC::DrawsAsGlyphs(const DeviceFont& font) const
+{
+    // Columns, lines drawn along the text and turned text keep the road of a character at a time.
+    const QFont& qfont = font.Font();
+    return !font.IsVertical() && !qfont.underline() && !qfont.strikeOut() && m_state.logFont.lfEscapement == 0;
+}
+
+void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, int top, int right, int bottom)
+{
+    QPainter* painter = Target();
+    if (painter == nullptr) return;
+    const auto font = CurrentFont();
+    // Filled cells cover the glyphs before them, so they go one by one as well.
+    const bool asGlyphs = DrawsAsGlyphs(*font) && m_state.bkMode == TRANSPARENT;
+    // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
+    // only in their left edges, which move on from cell to cell, so a later glyph that starts
+    // within its own rectangle is cut by the first one exactly as by its own.
+    GlyphBatch batch;
+    QRect runArea;
+    bool runClipped = false;
+    const auto flush = [&] {
+        if (batch.IsEmpty()) return;
+        painter->save();
+        if (runClipped) painter->setClipRect(runArea, Qt::IntersectClip);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setPen(ToQColor(m_state.textColor));
+        batch.Draw(*painter, font->RawFont());
+        painter->restore();
+        runClipped = false;
+    };
+    std::size_t cell = 0;
+    ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
+        if (cell >= lefts.size()) return;
+        const int left = lefts[cell++];
+        // A line break alone in a rectangle is two empty lines: nothing to draw.
+        if (c == u'\r' || c == u'\n') return;
+        const QStringView character = line.mid(at, units);
+        const CPoint origin = ToDevice({left, top});
+        const QRect area = DeviceRect(left, top, right, bottom);
+        const QRectF bounds = DeviceTextBounds(*font, origin, character);
+        // Characters piled up at the far edge have no room left: the clip would take them all.
+        if (!QRectF(area).intersects(bounds)) return;
+        const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
+        if (glyph != 0) {
+            // A glyph reaching back out of its own rectangle starts a run of its own.
+            if (bounds.left() < area.left()) flush();
+            if (batch.IsEmpty()) runArea = area;
+            runClipped = runClipped || !QRectF(area).contains(bounds);
+            batch.Add(glyph, QPointF(origin.x, origin.y + font->Ascent()));
+            return;
+        }
+        // Drawn over what came before it, as it would have been alone.
+        flush();
+        CRect rest(left, top, right, bottom);
+        DrawText(character.toString(), -1, &rest, DT_NOPREFIX);
+    });
+    flush();
 }

@@ -4,6 +4,7 @@
 #include "platform/round_half_away.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPaintDevice>
 #include <QRawFont>
 
@@ -57,24 +58,23 @@ QFont::Weight WeightOf(int lfWeight)
     return static_cast<QFont::Weight>(std::clamp(lfWeight, 100, 900));
 }
 
-// What tells two fonts apart: built for every text a context measures or draws, so it is a
-// plain record rather than a formatted text.
+// Everything that tells two device fonts apart; the key is made for every font a drawing selects.
 struct FontKey {
     QString face;
-    int height = 0;
-    int weight = 0;
-    int italic = 0;
-    int underline = 0;
-    int strikeOut = 0;
-    int dpi = 0;
-    int deviceType = 0;
+    int pixels;
+    int weight;
+    int italic;
+    int underline;
+    int strikeOut;
+    int dpi;
+    int deviceType;
+
     bool operator==(const FontKey&) const = default;
 };
 
 size_t qHash(const FontKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.face, key.height, key.weight, key.italic, key.underline, key.strikeOut, key.dpi,
-                      key.deviceType);
+    return qHashMulti(seed, key.face, key.pixels, key.weight, key.italic, key.underline, key.strikeOut, key.dpi, key.deviceType);
 }
 
 using FontCache = QHash<FontKey, std::shared_ptr<const DeviceFont>>;
@@ -136,47 +136,57 @@ DeviceFont::DeviceFont(const LOGFONT& logFont, int heightInPixels, const QPaintD
     m_maxCharWidth = RoundHalfAway(m_metrics.maxWidth());
 }
 
+DeviceFont::Character& DeviceFont::CharacterOf(char32_t codePoint) const
+{
+    // Beyond Unicode, text holds the replacement character.
+    const char32_t valid = codePoint > 0x10FFFF ? 0xFFFD : codePoint;
+    const std::size_t page = valid >> 8;
+    if (page >= m_characters.size()) m_characters.resize(page + 1);
+    if (!m_characters[page]) m_characters[page] = std::make_unique<CharacterPage>();
+    return (*m_characters[page])[valid & 0xFF];
+}
+
 int DeviceFont::Advance(char32_t codePoint) const
 {
-    auto found = m_advances.constFind(codePoint);
-    if (found != m_advances.constEnd()) return *found;
-    const int advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
-    m_advances.insert(codePoint, advance);
-    return advance;
-}
-
-const QRawFont& DeviceFont::RawFont() const
-{
-    if (!m_rawFont) m_rawFont = QRawFont::fromFont(m_font);
-    return *m_rawFont;
-}
-
-quint32 DeviceFont::Glyph(char32_t codePoint) const
-{
-    auto found = m_glyphs.constFind(codePoint);
-    if (found != m_glyphs.constEnd()) return *found;
-    quint32 glyph = 0;
-    const QRawFont& raw = RawFont();
-    if (raw.isValid() && raw.supportsCharacter(codePoint)) {
-        const QString text = QString::fromUcs4(&codePoint, 1);
-        quint32 indexes[2] = {0, 0};
-        int count = 2;
-        if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), indexes, &count) && count == 1)
-            glyph = indexes[0];
+    Character& character = CharacterOf(codePoint);
+    if (!character.hasAdvance) {
+        character.advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
+        character.hasAdvance = true;
     }
-    m_glyphs.insert(codePoint, glyph);
-    return glyph;
+    return character.advance;
 }
 
 QRectF DeviceFont::InkBounds(char32_t codePoint) const
 {
-    auto found = m_inkBounds.constFind(codePoint);
-    if (found != m_inkBounds.constEnd()) return *found;
-    // The glyph's own ink, and a pixel around it for the antialiased edge.
-    const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
-    const QRectF bounds = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
-    m_inkBounds.insert(codePoint, bounds);
-    return bounds;
+    Character& character = CharacterOf(codePoint);
+    if (!character.hasInk) {
+        // The glyph's own ink, and a pixel around it for the antialiased edge.
+        const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
+        character.ink = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
+        character.hasInk = true;
+    }
+    return character.ink;
+}
+
+const QRawFont& DeviceFont::RawFont() const
+{
+    if (!m_raw) m_raw = QRawFont::fromFont(m_font);
+    return *m_raw;
+}
+
+quint32 DeviceFont::Glyph(char32_t codePoint) const
+{
+    Character& character = CharacterOf(codePoint);
+    if (character.hasGlyph) return character.glyph;
+    character.hasGlyph = true;
+    const QRawFont& raw = RawFont();
+    if (!raw.isValid() || !raw.supportsCharacter(codePoint)) return 0;
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    quint32 glyphs[2] = {0, 0};
+    int count = 2;
+    if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), glyphs, &count) && count == 1)
+        character.glyph = glyphs[0];
+    return character.glyph;
 }
 
 std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device)
@@ -184,10 +194,8 @@ std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, doub
     const int logicalHeight = logFont.lfHeight == 0 ? kDefaultHeight : std::abs(logFont.lfHeight);
     const int pixels = std::max(1, RoundHalfAway(logicalHeight * verticalScale));
     const int dpi = device != nullptr ? device->logicalDpiY() : 0;
-    const FontKey key{FaceName(logFont),      logFont.lfHeight < 0 ? -pixels : pixels,
-                      logFont.lfWeight,       logFont.lfItalic,
-                      logFont.lfUnderline,    logFont.lfStrikeOut,
-                      dpi,                    device != nullptr ? device->devType() : 0};
+    const FontKey key{FaceName(logFont), logFont.lfHeight < 0 ? -pixels : pixels, logFont.lfWeight, logFont.lfItalic,
+                      logFont.lfUnderline, logFont.lfStrikeOut, dpi, device != nullptr ? device->devType() : 0};
     FontCache& cache = Cache();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;

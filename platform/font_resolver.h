@@ -9,13 +9,15 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 
@@ -41,10 +43,9 @@ public:
     int Advance(char32_t codePoint) const;
     // The pixels the code point's glyph may cover, from the top-left corner of its cell.
     QRectF InkBounds(char32_t codePoint) const;
-    // The face's own glyph for the code point, or 0 when the face has none (other faces then
-    // stand in for it).
+    // The font's own glyph for the code point, as drawn alone, in RawFont(); 0 when the face
+    // lacks it and drawing it falls back to another face.
     quint32 Glyph(char32_t codePoint) const;
-    // The face at the font's size, for drawing whole runs of its glyphs at once.
     const QRawFont& RawFont() const;
 
 private:
@@ -56,10 +57,21 @@ private:
     int m_averageCharWidth = 0;
     int m_maxCharWidth = 0;
     bool m_vertical = false;
-    mutable QHash<char32_t, int> m_advances;
-    mutable QHash<char32_t, QRectF> m_inkBounds;
-    mutable QHash<char32_t, quint32> m_glyphs;
-    mutable std::optional<QRawFont> m_rawFont;
+    // What is known of a code point, found the first time it is asked for. Drawing asks for it
+    // several times for every character, so the table is indexed rather than hashed.
+    struct Character {
+        int advance = 0;
+        quint32 glyph = 0;
+        QRectF ink;
+        bool hasAdvance = false;
+        bool hasGlyph = false;
+        bool hasInk = false;
+    };
+    using CharacterPage = std::array<Character, 256>;
+    Character& CharacterOf(char32_t codePoint) const;
+
+    mutable std::vector<std::unique_ptr<CharacterPage>> m_characters;
+    mutable std::optional<QRawFont> m_raw;
 };
 
 // The font for a LOGFONT whose heights are scaled by verticalScale (device pixels per logical
@@ -68,7 +80,7 @@ std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, doub
 
 // Calls f for every code point of the text; a surrogate pair is one character.
 template <typename F>
-void ForEachCodePoint(const QString& text, F&& f)
+void ForEachCodePoint(QStringView text, F&& f)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

@@ -257,6 +257,8 @@ protected:
     void OnUpdateDblClickOpensProperties(CCmdUI* ui);
     void OnDeleteTextOnly();
     void OnUpdateDeleteTextOnly(CCmdUI* ui);
+    void OnObjectProperties();
+    void OnUpdateObjectProperties(CCmdUI* ui);
     void OnToggleLock();
     void OnUpdateToggleLock(CCmdUI* ui);
     void OnLockAll();

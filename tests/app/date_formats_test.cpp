@@ -3,23 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 namespace {
 
-TEST(DateFormats, FixedFieldsAndTodaysEraThenTheLocalesFormatsOnceThenTheCompactDates)
+TEST(DateFormats, FixedFieldsAndTodaysEraThenTheJapanesePicturesThenTheCompactDatesWhateverTheLocale)
 {
     const JapaneseEra era = EraOfDate(QDate::currentDate());
-    const QStringList head = {
+    const QStringList expected = {
         "yyyy", era.name + "%d", "yy", "MM", "dd", "ddd", era.name + QString::fromUtf8(u8"%d年%d月%d日"), era.letter + "%d.%d.%d.",
+        "yyyy/MM/dd", "yy/MM/dd", "yy/M/d", "yyyy/M/d",
+        QString::fromUtf8(u8"yyyy'年'M'月'd'日'"), QString::fromUtf8(u8"yyyy'年'MM'月'dd'日'"),
+        QString::fromUtf8(u8"yyyy'年'M'月'd'日' dddd"),
+        "yyMMdd", "yyyyMMdd",
     };
-    const QStringList tail = {"yyMMdd", "yyyyMMdd"};
-
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    EXPECT_EQ(BuildDateFormatList(japanese),
-              head + QStringList({"yyyy/MM/dd", QString::fromUtf8(u8"yyyy年M月d日dddd")}) + tail);
-
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(BuildDateFormatList(english),
-              head + QStringList({english.dateFormat(QLocale::ShortFormat), english.dateFormat(QLocale::LongFormat)}) + tail);
+    const QLocale previous;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::English)}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(BuildDateFormatList(), expected) << locale.name().toStdString();
+    }
+    QLocale::setDefault(previous);
 }
 
 } // namespace

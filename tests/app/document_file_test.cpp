@@ -11,12 +11,15 @@
 #include "table/table.h"
 #include "tests/support/dib_builder.h"
 #include "tests/support/modal_responder.h"
+#include "tests/support/private_cups_scheduler.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/text_record.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -349,16 +352,45 @@ TEST_F(DocumentFileTest, WithoutAPrinterTheItemsAreEmptyAndReadingThemChangesNoP
     EXPECT_FALSE(printer.HasPrinter());
 }
 
-TEST_F(DocumentFileTest, AnUnknownPrinterLeavesTheCurrentOneAsItWas)
+TEST_F(DocumentFileTest, OpeningTakesTheInstalledPrinterTheStoredNameStandsFor)
 {
-    CurrentLayoutFile file;
-    file.opening = Hex("00000000" "00000000" "00000000") + Counted("Elsewhere") + Hex("08000000" "02000000" "0000" "0000");
-    CCorvaneDoc doc;
-    Load(doc, file.Bytes());
-    const CurrentPrinter& printer = CurrentPrinter::Instance();
-    EXPECT_EQ(printer.Name(), QStringLiteral("FormPrinter"));
-    EXPECT_EQ(printer.PaperCode(), 9);
-    EXPECT_EQ(printer.Orientation(), 1);
+    // Queues of 31 bytes and longer share the stored 31 bytes of their names.
+    const QString floor = QStringLiteral("FormPrinterOnTheSecondFloorEast");
+    const QString eastWing = floor + QStringLiteral("Wing");
+    const QString westWing = QStringLiteral("FormPrinterOnTheSecondFloorWestWing");
+    const QString westYard = QStringLiteral("FormPrinterOnTheSecondFloorWestYard");
+    PrivateCupsScheduler scheduler;
+    bool started = scheduler.Start();
+    for (const QString& queue : {QStringLiteral("FormPrinter"), westYard, floor, eastWing, westWing})
+        started = started && scheduler.AddFileQueue(queue);
+    if (!started) {
+        if (geteuid() != 0) GTEST_SKIP() << "no private CUPS scheduler: " << scheduler.Error().toStdString();
+        FAIL() << "no private CUPS scheduler: " << scheduler.Error().toStdString();
+    }
+    struct Case {
+        const char* stored;
+        QString current;
+    };
+    const Case cases[] = {
+        {"Elsewhere", westYard},  // not installed: the current printer stays
+        {"FormPrinter", QStringLiteral("FormPrinter")},
+        {"FormPrinterOnTheSecondFloorEast", floor},      // the exact name wins over the longer names
+        {"FormPrinterOnTheSecondFloorWest", westWing},   // cut from a longer name: the first in name order
+        {"FormPrinterOnTheSecondFloorWes", westYard},  // shorter than the field: no cut
+    };
+    for (const Case& c : cases) {
+        CurrentPrinter& printer = CurrentPrinter::Instance();
+        printer.SetPrinterName(westYard);
+        printer.SetPaper(QPageSize(QPageSize::A4), QPageLayout::Portrait);
+        CurrentLayoutFile file;
+        file.opening = Hex("00000000" "00000000" "00000000") + Counted(c.stored) + Hex("08000000" "02000000" "0000" "0000");
+        CCorvaneDoc doc;
+        Load(doc, file.Bytes());
+        EXPECT_EQ(printer.Name(), c.current) << c.stored;
+        // The current printer, whichever it is, takes the document's paper (A3, landscape).
+        EXPECT_EQ(printer.PaperCode(), 8) << c.stored;
+        EXPECT_EQ(printer.Orientation(), 2) << c.stored;
+    }
 }
 
 TEST_F(DocumentFileTest, ALongPrinterNameIsCutToTheDeviceModeField)
@@ -369,6 +401,31 @@ TEST_F(DocumentFileTest, ALongPrinterNameIsCutToTheDeviceModeField)
                    Hex("09000000" "01000000" "0000" "0000");
     CCorvaneDoc doc;
     EXPECT_EQ(Store(doc).toHex(), file.Bytes().toHex());
+}
+
+// Every load lays a text out again, and a fitted height above the searched ones used to lose one
+// unit each time.
+TEST_F(DocumentFileTest, AnAutomaticallySizedTextOfHeight1110KeepsItOverThreeSaveAndOpenCycles)
+{
+    QByteArray file;
+    {
+        CCorvaneDoc doc;
+        auto text = std::make_unique<CDrawRect>();
+        text->m_rcPosition = CRect(0, 0, 5000, 5000);
+        text->m_strText = QStringLiteral("a");
+        text->m_logFont = MakeLogFont(QString::fromUtf8(u8"ＭＳ ゴシック"), 1110);
+        text->m_bAutoSize = true;
+        text->m_nMaxLines = 999;
+        doc.AddObject(std::move(text));
+        file = Store(doc);
+    }
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        CCorvaneDoc doc;
+        Load(doc, file);
+        ASSERT_EQ(doc.GetObjects().size(), 1u);
+        EXPECT_EQ(doc.GetObjects()[0]->m_logFont.lfHeight, 1110) << "cycle " << cycle;
+        file = Store(doc);
+    }
 }
 
 TEST_F(DocumentFileTest, AFileThatEndsEarlyLeavesTheDocumentAsItWas)

@@ -16,6 +16,14 @@ namespace {
 class TextPageTest : public SheetTest {
 protected:
     void Undo() { doc.OnCmdMsg(ID_EDIT_UNDO, CmdAction::Execute, nullptr); }
+    // Table data of one record whose column B holds "cell B".
+    void UseTableWithCellB()
+    {
+        auto table = std::make_unique<CTable>();
+        table->NewTable(1, 3);
+        table->SetCellText(0, 1, QStringLiteral("cell B"));
+        doc.SetTable(std::move(table));
+    }
 };
 
 TEST_F(TextPageTest, OnlyTheChangedAttributeIsWrittenIntoEachObject)
@@ -54,10 +62,7 @@ TEST_F(TextPageTest, OnlyTheChangedAttributeIsWrittenIntoEachObject)
 
 TEST_F(TextPageTest, CancelPutsTheLiveEditsAndTheLinkedCellBack)
 {
-    auto table = std::make_unique<CTable>();
-    table->NewTable(1, 3);
-    table->SetCellText(0, 1, QStringLiteral("cell B"));
-    doc.SetTable(std::move(table));
+    UseTableWithCellB();
     CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
     const QByteArray before = Record(*a);
     Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
@@ -77,6 +82,26 @@ TEST_F(TextPageTest, CancelPutsTheLiveEditsAndTheLinkedCellBack)
     EXPECT_EQ(Record(*a), before);
     EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("cell B"));
     EXPECT_TRUE(doc.GetUndoGroups().empty());
+}
+
+TEST_F(TextPageTest, UndoAfterOkPutsTheLinkedCellBackWithTheText)
+{
+    UseTableWithCellB();
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    const QByteArray before = Record(*a);
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        Choose(*sheet.m_textPage.m_comboColumn, 2);
+        sheet.m_textPage.m_editText->setPlainText(QStringLiteral("typed"));
+        return true;
+    });
+    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("typed"));
+    Undo();
+    EXPECT_EQ(Record(*a), before);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("cell B"));
+    doc.OnCmdMsg(ID_EDIT_REDO, CmdAction::Execute, nullptr);
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("typed"));
+    EXPECT_EQ(a->m_strText, QStringLiteral("typed"));
 }
 
 TEST_F(TextPageTest, TextIsLimitedTo2000Utf16Units)
@@ -143,6 +168,32 @@ TEST_F(TextPageTest, AutomaticSizeTurnsEvenSpacingOffAndKeepsLinesUnbroken)
     EXPECT_TRUE(a->m_bAutoSize);
     EXPECT_FALSE(a->m_bEvenSpacing);
     EXPECT_EQ(a->m_nMaxLines, 999);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextPageTest, TheFixedTextListOffersTheNewestTextsAndAppendsOnANewLine)
+{
+    doc.Settings().fixedTexts = {"f1", "f2", "f3", "f4", "f5", "f6"};
+    doc.Settings().recentTexts = {"r1", "r2"};
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        QStringList items;
+        for (int i = 0; i < page.m_comboFixedText->count(); ++i) items << page.m_comboFixedText->itemText(i);
+        EXPECT_EQ(items, QStringList({"f2", "f3", "f4", "f5", "f6", "r1", "r2"}));
+        Choose(*page.m_comboFixedText, 5);
+        EXPECT_EQ(page.m_editText->toPlainText(), QStringLiteral("a\nr1"));
+        Choose(*page.m_comboFixedText, 0);
+        EXPECT_EQ(page.m_editText->toPlainText(), QStringLiteral("a\nr1\nf2"));
+        page.m_boxAutoDate->click();
+        EXPECT_FALSE(page.m_comboFixedText->isEnabled());
+        return false;
+    });
+    EditObjectProperties(doc, Selection(), nullptr);
+    EXPECT_EQ(a->m_strText, QStringLiteral("a"));
 }
 
 } // namespace

@@ -278,6 +278,19 @@ TEST_F(BarcodeDrawing, StretchedBarsStillRead)
     EXPECT_EQ(ReadBarcodes(Draw(300, 120)), QStringLiteral("A123B"));
 }
 
+TEST_F(BarcodeDrawing, HugeModulesAndQuietZonesRenderIntoABoundedBitmapThatStillReads)
+{
+    // 95 modules of 2^20 pixels and quiet zones of ten modules, drawn two pixels a module.
+    barcode.m_nModuleWidth = 1 << 20;
+    barcode.m_nQuietZone = 10 << 20;
+    EXPECT_EQ(ReadBarcodes(Draw(115 * 2, 100)), QStringLiteral("4901234567894"));
+    BITMAP bars;
+    ASSERT_NE(barcode.GetBarBitmap(), nullptr);
+    ASSERT_TRUE(barcode.GetBarBitmap()->GetBitmap(&bars));
+    EXPECT_LE(bars.bmWidth, CDrawBarcode::kMostBarBitmapWidth);
+    EXPECT_EQ(bars.bmHeight, CDrawBarcode::kBarBitmapHeight);
+}
+
 TEST(BarcodeObject, ANewObjectHasTheBarcodeDefaults)
 {
     CCorvaneDoc doc;

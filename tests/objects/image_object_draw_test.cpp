@@ -167,6 +167,20 @@ TEST(ImageObjectDraw, MasksClipThePictureToTheirOutline)
     EXPECT_EQ(PixelAt(star.Drawn(), 19, 5), kRed);
 }
 
+TEST(ImageObjectDraw, AMaskFarLargerThanTheDeviceClipsOnlyWhatShows)
+{
+    // 2^24 pixels across: the outline's region is built for the device area alone.
+    constexpr int kHuge = 1 << 24;
+    for (const int mask : {ImageMask::None, ImageMask::Diamond, ImageMask::Heart, ImageMask::Ellipse, ImageMask::Star}) {
+        PictureObject picture(CRect(kHuge, kHuge, -kHuge, -kHuge));
+        picture.object.m_nMaskShape = mask;
+        const QImage drawn = picture.Drawn();
+        // The device lies in the middle of the mask: all of it is the picture's lower right quarter.
+        EXPECT_EQ(Quadrants(drawn, 0, 0, 39, 39), (std::vector{kBlack, kBlack, kBlack, kBlack})) << mask;
+    }
+    EXPECT_LE(EllipseOutline(CRect(-kHuge, -kHuge, kHuge, kHuge)).size(), 65536u);
+}
+
 TEST(ImageMaskOutline, OutlinesFollowTheDrawingRectangle)
 {
     EXPECT_EQ(DiamondOutline(CRect(0, 0, 40, 20)), (std::vector<CPoint>{{20, 0}, {0, 10}, {20, 20}, {40, 10}}));

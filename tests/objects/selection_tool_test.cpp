@@ -1,9 +1,12 @@
 #include "objects/obj_tool.h"
 #include "objects/object_undo_steps.h"
+#include "objects/shape_object.h"
+#include "platform/message_box.h"
 #include "res/command_ids.h"
 #include "res/string_table.h"
 #include "tests/objects/mouse_script.h"
 #include "tests/objects/tool_fixture.h"
+#include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +222,8 @@ TEST_F(SelectionTool, DoubleClickEditsTextOrOpensProperties)
 {
     auto& text = Add<CountedText>({40, 230, 100, 280});
     auto& second = Add<CountedText>({200, 230, 260, 280});
+    auto& shape = Add<CBDrawRect>({300, 230, 360, 280});
+    shape.SetShapeType(ShapeType::Rectangle);
     const struct {
         int mode;
         std::vector<CDrawObj*> selected;
@@ -232,18 +237,20 @@ TEST_F(SelectionTool, DoubleClickEditsTextOrOpensProperties)
         {1, {&text}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
         {1, {&text}, false, Qt::ControlModifier, ID_EDIT_TEXT_DIRECT},
         {0, {&text, &second}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
-        {0, {&a}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
+        {0, {&shape}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
     };
+    ModalResponder responder;
     for (const auto& test : cases) {
         view().m_nTextDblClickMode = test.mode;
         text.m_bAutoDate = test.autoDate;
         view().m_selection = test.selected;
-        doc.commands.clear();
-        Play(view(), {DoubleClick({70, 250}, test.modifiers), Release({70, 250}, test.modifiers)});
-        // Direct editing is the form view's own command: it opens the editor.
         const bool edits = test.command == ID_EDIT_TEXT_DIRECT;
+        const int sheetsBefore = responder.DialogCount();
+        if (!edits) responder.AnswerDialog([](QDialog&) { return int(IDCANCEL); });
+        Play(view(), {DoubleClick({70, 250}, test.modifiers), Release({70, 250}, test.modifiers)});
+        // Either the editor opens or the attribute sheet of the selection.
         EXPECT_EQ(view().IsEditingText(), edits) << "mode " << test.mode;
-        EXPECT_EQ(doc.commands, edits ? std::vector<unsigned>{} : std::vector<unsigned>{test.command}) << "mode " << test.mode;
+        EXPECT_EQ(responder.DialogCount() - sheetsBefore, edits ? 0 : 1) << "mode " << test.mode;
         view().EndTextEdit();
     }
 }
@@ -253,7 +260,6 @@ TEST_F(SelectionTool, ShiftDoubleClickTakesTheObjectOutOfTheSelection)
     view().m_selection = {&a, &b};
     Play(view(), {DoubleClick({230, 60}, Qt::ShiftModifier), Release({230, 60}, Qt::ShiftModifier)});
     EXPECT_EQ(Selection(), std::vector<CDrawObj*>{&a});
-    EXPECT_TRUE(doc.commands.empty());
 }
 
 QRgb PixelAt(const QImage& image, CPoint point)

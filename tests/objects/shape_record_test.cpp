@@ -242,6 +242,16 @@ TEST_F(ShapeRecord, GeometryBeyondTheCoordinateRangeIsRefused)
     EXPECT_EQ(edge.m_rcPosition.left, 1 << 24);
 }
 
+TEST_F(ShapeRecord, AShapeAcrossTheWholeCoordinateRangeReopens)
+{
+    constexpr int edge = 1 << 24;
+    const std::unique_ptr<CBDrawRect> shape = Shape({-edge, -edge, edge, edge}, ShapeType::RoundRect);
+    shape->m_sizeRound = {edge, edge};
+    const std::unique_ptr<CBDrawRect> reopened = Reopen(*shape);
+    EXPECT_EQ(reopened->m_dSideWidth, 2.0 * edge);
+    EXPECT_EQ(reopened->m_sizeRound, CSize(edge, edge));
+}
+
 TEST_F(ShapeRecord, MoreStarPointsThanOfferedLoadAsTheMost)
 {
     CBDrawRect loaded;

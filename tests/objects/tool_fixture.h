@@ -1,8 +1,7 @@
 #pragma once
 
 // A form in a main window for tests of the mouse tools: a document with a white 500 x 500
-// background whose commands are recorded, and a 400 x 300 form view that the tests play mouse
-// input on.
+// background, and a 400 x 300 form view that the tests play mouse input on.
 
 #include "app/corvane_doc.h"
 #include "objects/draw_obj.h"
@@ -15,16 +14,6 @@
 
 #include <memory>
 #include <vector>
-
-class RecordingDoc : public CCorvaneDoc {
-    DECLARE_COMMAND_MAP()
-
-public:
-    std::vector<unsigned> commands;
-
-private:
-    void OnSeen(unsigned id) { commands.push_back(id); }
-};
 
 constexpr COLORREF kBoxColor = RGB(255, 0, 0);
 const QRgb kPageColor = qRgb(255, 255, 255);
@@ -52,7 +41,7 @@ protected:
     PaintedBox& AddBox(const CRect& position) { return Add<PaintedBox>(position); }
     std::vector<CDrawObj*> Selection() { return view().m_selection; }
 
-    RecordingDoc doc;
+    CCorvaneDoc doc;
 
 private:
     std::unique_ptr<CMainFrame> m_frame;

@@ -65,6 +65,29 @@ TEST(CdcText, ExtentIsTheSumOfTheCharactersWithoutKerning)
     dc.SetTextCharacterExtra(0);
 }
 
+TEST(CdcText, CharacterWidthsAreWhatDrawTextMeasuresForEachCharacterAlone)
+{
+    QImage page = WhiteCanvas(10, 10);
+    CDC dc(page);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(100, 100);
+    dc.SetViewportExt(230, 170);
+    const ScopedFont selected(dc, Font(u"ＭＳ Ｐ明朝", 17));
+    dc.SetTextCharacterExtra(3);
+    const QString line = QStringLiteral("Wi あ\r\n&") + QString::fromUcs4(U"\U00020B9F", 1) + QStringLiteral("・");
+    std::vector<int> widths;
+    dc.GetCharacterWidths(line, &widths);
+    std::vector<int> measured;
+    ForEachCodePoint(line, [&](char32_t, qsizetype at, int units) {
+        CRect rect(0, 0, 0, 0);
+        dc.DrawText(line.mid(at, units), &rect, DT_CALCRECT | DT_NOPREFIX);
+        measured.push_back(rect.Width());
+    });
+    EXPECT_EQ(widths, measured);
+    EXPECT_EQ(widths.size(), 9u);
+    EXPECT_EQ(widths[4], 0);  // a line break
+}
+
 TEST(CdcText, UnequalScalesKeepTheGlyphShape)
 {
     // Twice as wide as high: the font follows the vertical scale, so a character takes the same

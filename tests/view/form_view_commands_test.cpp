@@ -2,11 +2,15 @@
 #include "platform/cdc.h"
 #include "platform/cmd_ui.h"
 #include "platform/frame_wnd.h"
+#include "platform/message_box.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/modal_responder.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QKeySequence>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +224,36 @@ TEST_F(FormViewPaint, ZoomedOutDotsStayFourPixelsApart)
     const QImage picture = view().grab().toImage();
     // A step of 10 at 1/4 would be 2.5 pixels: it becomes 16 document pixels, 4 on the screen.
     for (int x = 0; x <= 24; ++x) EXPECT_EQ(picture.pixelColor(x, 0) == QColor(Qt::red), x % 4 == 0) << x;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormViewCommands, AltEnterOpensTheSheetOfTheSelectionAfterEndingTextEditing)
+{
+    EXPECT_TRUE(frame().CommandAction(ID_OBJECT_PROPERTIES).shortcuts().contains(QKeySequence(Qt::AltModifier | Qt::Key_Return)));
+    const auto enabled = [&] {
+        QAction& action = frame().CommandAction(ID_OBJECT_PROPERTIES);
+        CCmdUI ui(ID_OBJECT_PROPERTIES, &action);
+        frame().UpdateCommandUI(ui);
+        return action.isEnabled();
+    };
+    EXPECT_FALSE(enabled());
+    CDrawRect& text = AddText(CRect(10, 10, 200, 60), QStringLiteral("old"));
+    view().Select(&text, false);
+    EXPECT_TRUE(enabled());
+    view().StartTextEdit(&text);
+    ModalResponder modal;
+    QString seen;
+    modal.AnswerDialog([&](QDialog& sheet) {
+        seen = text.m_strText;
+        return sheet.windowTitle() == QStringLiteral("文字オブジェクト属性設定") ? int(IDCANCEL) : int(IDOK);
+    });
+    frame().CommandAction(ID_OBJECT_PROPERTIES).trigger();
+    EXPECT_EQ(modal.DialogCount(), 1);
+    EXPECT_FALSE(view().IsEditingText());
+    EXPECT_EQ(seen, QStringLiteral("old"));
 }
 
 } // namespace
