@@ -31,10 +31,12 @@ private:
 };
 
 struct SourceManager {
-    bool open = false;
+    // Managers that opened us; each form view keeps one open while it lives.
+    int openCount = 0;
     // SANE starts when a device is first asked for, so that an open manager costs nothing.
     bool saneStarted = false;
     CSaneDevice device;
+    QString deviceName;
     TW_USERINTERFACE ui;
     ScanSettings settings;
     bool settingsChosen = false;
@@ -84,7 +86,7 @@ void ShowSourceDialog(QPointer<QObject> parent)
     int lowest = 0, highest = 0;
     m.device.ResolutionRange(lowest, highest);
     const ScanSettings initial = m.settingsChosen ? m.settings : m.device.Current();
-    CScanSourceDialog dialog(ParentWidget(parent), QSettings().value(kDefaultSourceKey).toString(), lowest, highest,
+    CScanSourceDialog dialog(ParentWidget(parent), m.deviceName, lowest, highest,
                              m.device.Sources(), initial);
     if (RunModalDialog(dialog) != IDOK) {
         PostToApplication(parent, MSG_CLOSEDSREQ);
@@ -101,16 +103,16 @@ TW_INT16 CallToManager(TW_UINT32 group, TW_UINT16 dat, TW_UINT16 msg, void* data
     SourceManager& m = Manager();
     if (group != DG_CONTROL) return TWRC_FAILURE;
     if (dat == DAT_PARENT && msg == MSG_OPENDSM) {
-        if (m.open) return TWRC_FAILURE;
-        m.open = true;
+        ++m.openCount;
         return TWRC_SUCCESS;
     }
-    if (!m.open) return TWRC_FAILURE;
+    if (m.openCount == 0) return TWRC_FAILURE;
     if (dat == DAT_PARENT && msg == MSG_CLOSEDSM) {
-        if (m.device.IsOpen()) return TWRC_FAILURE;
-        if (m.saneStarted) sane_exit();
-        m.saneStarted = false;
-        m.open = false;
+        if (m.openCount == 1 && m.device.IsOpen()) return TWRC_FAILURE;
+        if (--m.openCount == 0 && m.saneStarted) {
+            sane_exit();
+            m.saneStarted = false;
+        }
         return TWRC_SUCCESS;
     }
     if (dat != DAT_IDENTITY || !data) return TWRC_FAILURE;
@@ -125,6 +127,7 @@ TW_INT16 CallToManager(TW_UINT32 group, TW_UINT16 dat, TW_UINT16 msg, void* data
         if (name.isEmpty() || !m.device.Open(name)) return TWRC_FAILURE;
         identity.Id = 1;
         identity.ProductName = name;
+        m.deviceName = name;
         m.settingsChosen = false;
         return TWRC_SUCCESS;
     }
@@ -145,7 +148,7 @@ TW_INT16 CallToManager(TW_UINT32 group, TW_UINT16 dat, TW_UINT16 msg, void* data
 TW_INT16 CallToSource(TW_UINT32 group, TW_UINT16 dat, TW_UINT16 msg, void* data)
 {
     SourceManager& m = Manager();
-    if (!m.open || !m.device.IsOpen()) return TWRC_FAILURE;
+    if (m.openCount == 0 || !m.device.IsOpen()) return TWRC_FAILURE;
     if (group == DG_CONTROL && dat == DAT_EVENT && msg == MSG_PROCESSEVENT && data) {
         auto& event = *static_cast<TW_EVENT*>(data);
         event.TWMessage = event.pEvent ? event.pEvent->message : TW_UINT16{MSG_NULL};
