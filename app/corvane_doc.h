@@ -357,6 +357,7 @@ protected:
     void OnZoomOutTool();
     void OnUpdateZoomTool(CCmdUI* ui);
     void OnZoom100();
+    void OnScan();
     void OnUpdateZoom100(CCmdUI* ui);
     void OnZoomFit();
     void OnUpdateZoomFit(CCmdUI* ui);

@@ -10,6 +10,7 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_ZOOM_IN_TOOL, &CCorvaneDoc::OnUpdateZoomTool),
         cmd::Command(ID_ZOOM_OUT_TOOL, &CCorvaneDoc::OnZoomOutTool),
         cmd::Update(ID_ZOOM_OUT_TOOL, &CCorvaneDoc::OnUpdateZoomTool),
+        cmd::Command(ID_SCAN_BACKGROUND, &CCorvaneDoc::OnScan),
         cmd::Command(ID_ZOOM_100, &CCorvaneDoc::OnZoom100),
         cmd::Update(ID_ZOOM_100, &CCorvaneDoc::OnUpdateZoom100),
         cmd::Command(ID_ZOOM_FIT, &CCorvaneDoc::OnZoomFit),

@@ -34,6 +34,12 @@ void CCorvaneDoc::OnUpdateZoomTool(CCmdUI* ui)
     ui->SetCheck(HasImage() && CObjTool::GetCurrentToolId() == ZoomToolId(ui->m_nID));
 }
 
+void CCorvaneDoc::OnScan()
+{
+    EndTextEditing();
+    if (m_pFormView) m_pFormView->BeginScan();
+}
+
 void CCorvaneDoc::OnZoom100()
 {
     if (m_pFormView) m_pFormView->OnZoom100();

@@ -18,6 +18,10 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& document, CMainFrame& frame, QWidget* pa
     CreateScrollBars();
     setAcceptDrops(true);
     document.SetFormView(this);
+    if (IsAvailable()) {
+        SetDefaultWindow(this);
+        if (!OpenSourceManager()) OnError(0);
+    }
 }
 
 CCorvaneView::~CCorvaneView()

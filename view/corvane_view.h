@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/twain_manager.h"
 #include "platform/geometry.h"
 #include "platform/view.h"
 #include "view/table_link_print.h"
@@ -19,6 +20,7 @@ class CDrawTextPropSheet;
 class SheetUndoRecord;
 class CDrawObj;
 class CGuideLine;
+class CImage;
 class CMainFrame;
 class CObject;
 class QScrollBar;
@@ -27,7 +29,7 @@ class CUndoHandler;
 class QMenu;
 
 // The form view, the left pane of the main window: the background image with its objects.
-class CCorvaneView : public QWidget, public CView {
+class CCorvaneView : public QWidget, public CView, public CTwainManager {
     Q_OBJECT
 
 public:
@@ -244,6 +246,16 @@ public:
     void OnSavePrintImage();
     bool RenderPrintPageToImage(const QString& path);
 
+    // Scanning: a received picture becomes the background, or, in the adjustment mode, the test
+    // sheet whose reference rectangle sets the print position.
+    bool BeginScan();
+    void OnTwainDeviceSettings();
+    void OnAutoPrintPosAdjust();
+    void OnScannedImage(GlobalBlock dib);
+    void EvaluateAutoPrintPos(CImage& image);
+    // Rectangles the recognition found in the last evaluated scan.
+    unsigned short m_nRecogRectCount = 0;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -288,6 +300,10 @@ protected:
     void OnUpdateStacking(CCmdUI* ui);
 
     DECLARE_COMMAND_MAP()
+
+    void OnCloseDsRequest() override;
+    void OnDibReceived(GlobalBlock dib) override { OnScannedImage(std::move(dib)); }
+    void OnError(int code) override;
 
 private:
     // The key-down rules; true when the key was consumed.

@@ -14,6 +14,8 @@ const CommandMap& CCorvaneView::ClassCommandMap()
         cmd::CommandRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CCorvaneView::OnToolCommand),
         cmd::UpdateRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CCorvaneView::OnUpdateToolCommand),
         cmd::Command(ID_EDIT_TEXT_DIRECT, &CCorvaneView::OnDirectTextEdit),
+        cmd::Command(ID_TWAIN_DEVICE_SETTINGS, &CCorvaneView::OnTwainDeviceSettings),
+        cmd::Command(ID_AUTO_PRINT_POS_ADJUST, &CCorvaneView::OnAutoPrintPosAdjust),
         cmd::Update(ID_EDIT_TEXT_DIRECT, &CCorvaneView::OnUpdateDirectTextEdit),
         cmd::Command(ID_DBLCLICK_EDITS_TEXT, &CCorvaneView::OnDblClickEdits),
         cmd::Update(ID_DBLCLICK_EDITS_TEXT, &CCorvaneView::OnUpdateDblClickEdits),
