@@ -98,6 +98,7 @@ enum : unsigned {
     ID_OBJECT_PROPERTIES = 33009,
     ID_UNIT_SETTINGS = 33037,
     ID_FIXED_TEXTS = 33044,
+    ID_ATTR_DEFAULTS = 33057,
     ID_IMAGE_RESOLUTION = 33039,
     ID_SNAP_TO_GRID = 33046,
     // The corner of a dragged selection that snaps to the grid: top left, top right, bottom left,
