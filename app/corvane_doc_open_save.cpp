@@ -127,7 +127,7 @@ bool CCorvaneDoc::OnNewDocument()
     SetLoadedVersion(DocumentVersion::Current);
     SetModifiedFlag(false);
     if (m_pFormView)
-        m_pFormView->Invalidate();
+        m_pFormView->OnInitialUpdate();
     return true;
 }
 
@@ -182,7 +182,7 @@ bool CCorvaneDoc::OnOpenDocument(const QString& path)
     UpdateFrameMode();
     RecalcFormulas(false);
     if (m_pFormView)
-        m_pFormView->Invalidate();
+        m_pFormView->OnInitialUpdate();
     return true;
 }
 

@@ -15,6 +15,13 @@ SheetUndoRecord::SheetUndoRecord(CCorvaneDoc& document, const DrawObjList& list)
     }
 }
 
+bool SheetUndoRecord::HasChanges() const
+{
+    for (std::size_t i = 0; i < m_list.size(); ++i)
+        if (StoreRecord(m_document, *m_list[i]) != m_records[i]) return true;
+    return false;
+}
+
 void SheetUndoRecord::Commit()
 {
     auto snapshot = std::make_unique<AttributeSnapshot>();
@@ -33,10 +40,15 @@ void SheetUndoRecord::Restore()
         for (int column = 0; column < std::min<int>(table->GetColCount(), m_cells.size()); ++column)
             if (table->GetCellText(m_nRow, column) != m_cells[column]) table->SetCellText(m_nRow, column, m_cells[column]);
     for (std::size_t i = 0; i < m_list.size(); ++i) {
-        m_list[i]->Invalidate();
-        LoadRecord(m_document, *m_list[i], m_records[i]);
-        m_list[i]->LayoutText();
-        m_list[i]->Invalidate();
+        CDrawObj& object = *m_list[i];
+        object.Invalidate();
+        const int numberBefore = object.m_nNumber;
+        LoadRecord(m_document, object, m_records[i]);
+        if (object.m_nKind == DrawObjKind::Text && object.m_nNumber != numberBefore)
+            m_document.RenumberReferences(numberBefore, object.m_nNumber);
+        object.LayoutText();
+        object.Invalidate();
     }
+    m_document.RecalcFormulas(false);
     if (CCorvaneView* view = m_document.GetFormView()) view->Invalidate();
 }

@@ -14,10 +14,13 @@ class SheetUndoRecord {
 public:
     SheetUndoRecord(CCorvaneDoc& document, const DrawObjList& list);
 
+    // True when a sheet has written into an object already (Apply, or a page that writes at once).
+    bool HasChanges() const;
     // Records the objects whose record differs from the one found, and the cells that linked
     // texts wrote, as one undo group; nothing when nothing changed.
     void Commit();
-    // Puts the objects and the current record's cells back.
+    // Puts the objects and the current record's cells back; formulas that named an object by a
+    // number the sheet changed name it by its old number again.
     void Restore();
 
 private:

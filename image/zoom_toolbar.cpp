@@ -6,7 +6,6 @@
 #include "view/local_combo_box.h"
 #include "view/main_frame.h"
 
-#include <QAction>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -60,10 +59,7 @@ CZoomToolBar::~CZoomToolBar()
 
 void CZoomToolBar::LayoutCombo()
 {
-    QAction* placeholder = actions().value(kComboButtonIndex);
-    if (!placeholder || !placeholder->isSeparator()) return;
-    insertWidget(placeholder, m_pCombo);
-    removeAction(placeholder);
+    PlaceBoxOnToolBar(*this, kComboButtonIndex, *m_pCombo);
 }
 
 bool CZoomToolBar::HasImage() const

@@ -482,6 +482,7 @@ void CSpreadSheet7::mouseReleaseEvent(QMouseEvent* event)
         if (!(block == m_pressBlock) && m_pListener) m_pListener->OnBlockSelected(block.col, block.row, block.col2, block.row2);
     }
     if (m_pListener) m_pListener->OnMouseUp(event->button(), ShiftState(event->modifiers()), pos);
+    if (event->button() == Qt::RightButton && m_pListener) m_pListener->OnContextMenu(event->globalPosition().toPoint());
 }
 
 void CSpreadSheet7::mouseDoubleClickEvent(QMouseEvent* event)
@@ -492,6 +493,8 @@ void CSpreadSheet7::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CSpreadSheet7::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The mouse's menu waits for the release: here the press would bring it, and a right-drag could never start.
+    if (event->reason() == QContextMenuEvent::Mouse) return;
     if (m_pListener) m_pListener->OnContextMenu(event->globalPos());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "table/table_view.h"
 #include "table/table_zoom.h"
+#include "view/local_combo_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kPresets[] = {300, 200, 150, 100, 75, 50, 25};
+constexpr int kComboButtonIndex = 7;
 
 QString ZoomText(int percent)
 {
@@ -27,10 +29,14 @@ CTableZoomToolBar::CTableZoomToolBar(CCorvaneDoc& document, QWidget* parent)
     m_pZoomBox->setInsertPolicy(QComboBox::NoInsert);
     for (int preset : kPresets) m_pZoomBox->addItem(ZoomText(preset));
     m_pZoomBox->setMinimumContentsLength(6);
-    addWidget(m_pZoomBox);
     connect(m_pZoomBox, &QComboBox::activated, this, [this] { ApplyZoomText(); });
     connect(m_pZoomBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { ApplyZoomText(); });
     SyncZoomText();
+}
+
+void CTableZoomToolBar::RepositionCombo()
+{
+    if (!PlaceBoxOnToolBar(*this, kComboButtonIndex, *m_pZoomBox)) addWidget(m_pZoomBox);
 }
 
 void CTableZoomToolBar::SyncZoomText()

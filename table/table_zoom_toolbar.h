@@ -15,6 +15,10 @@ public:
 
     CTableZoomToolBar(CCorvaneDoc& document, QWidget* parent);
 
+    // Puts the box in place of the bar's button at index 7, once its buttons are set; a bar
+    // without that place takes the box after its buttons.
+    void RepositionCombo();
+
     // The box shows the table pane's zoom, while there is table data.
     void SyncZoomText();
     // Enables the box with table data and, unless the user is typing in it, shows the zoom.

@@ -13,6 +13,8 @@ class CCmdUI;
 class CCorvaneDoc;
 class CDC;
 class CDrawBookPropSheet;
+class CDrawTextPropSheet;
+class SheetUndoRecord;
 class CDrawObj;
 class CGuideLine;
 class CMainFrame;
@@ -59,6 +61,9 @@ public:
     // Takes the zoom fraction into use: scroll sizes, scroll position, repaint; marks the document
     // modified, as the zoom is part of it.
     void ApplyZoom();
+    // A document was made or opened: the selection tool, nothing selected, the scroll sizes and
+    // rulers for its picture at its zoom.
+    void OnInitialUpdate();
     // The scroll sizes from the picture's size at the zoom.
     void UpdateScrollSizes();
     void OnToggleRulers();
@@ -85,6 +90,10 @@ public:
     void DocToClientRect(CRect& rect) const;
     void ClientToDoc(CPoint& point) const;
     void ClientToDocRect(CRect& rect) const;
+    // The cursor of a zoom tool (303 zooming out, 304 zooming in, 310 at the limit) at a zoom in
+    // percent, with Ctrl held or not.
+    static int ZoomToolCursorId(int toolId, bool ctrl, double zoomPercent);
+
     // Maps the context like the form on screen: document units to client pixels.
     void OnPrepareDC(CDC& dc) const;
 
@@ -148,8 +157,15 @@ public:
     // What the drag in progress does, by which the mouse tools choose the undo action.
     int m_nDragKind = 0;
 
-    // The table object's property sheet while it is open, for the colour commands.
+    // The text and table-object property sheets while they are open, for the colour commands.
+    CDrawTextPropSheet* m_pTextSheet = nullptr;
     CDrawBookPropSheet* m_pBookSheet = nullptr;
+    // The sheet of the selected objects' kind (the general sheet for mixed kinds), and the general
+    // sheet over any selection.
+    void OnObjectProperties();
+    void OnUpdateObjectProperties(CCmdUI* ui);
+    void OnGeneralProperties();
+    void OnUpdateGeneralProperties(CCmdUI* ui);
     // The next drag or arrow-key nudge opens new undo steps.
     bool IsNewMoveGroup() const { return m_bNewMoveGroup; }
     void SetNewMoveGroup(bool newGroup) { m_bNewMoveGroup = newGroup; }
@@ -245,8 +261,6 @@ protected:
     void OnUpdateDblClickOpensProperties(CCmdUI* ui);
     void OnDeleteTextOnly();
     void OnUpdateDeleteTextOnly(CCmdUI* ui);
-    void OnObjectProperties();
-    void OnUpdateObjectProperties(CCmdUI* ui);
     void OnToggleLock();
     void OnUpdateToggleLock(CCmdUI* ui);
     void OnLockAll();
@@ -276,6 +290,13 @@ private:
     // the character as its first input.
     void OnChar(QKeyEvent& event);
     void OnRButtonDown(QMouseEvent& event);
+    int RunGeneralSheet(unsigned titleId);
+    // True when the sheet was confirmed; a cancelled one has put its objects back.
+    bool RunTextSheet(SheetUndoRecord& record);
+    // The table object's sheet, with table data only; true when confirmed and applied.
+    bool RunBookSheet();
+    // Marks the document, repaints and records what the sheet wrote.
+    void FinishPropertySheet(SheetUndoRecord& record, bool success);
     void SelectNextObject(bool backwards);
     void NudgeSelection(CSize step);
     void StoreEditedText(CDrawObj& object, const QString& text);
@@ -322,6 +343,10 @@ private:
     void ScrollToClamped(CPoint position);
     // Shows the scroll bars the total size needs, with the present position.
     void UpdateScrollBars();
+    // The zoom tools.
+    static bool IsZoomTool(int toolId);
+    void OnZoomToolClick(CPoint docPoint, bool ctrl);
+    void SetZoomToolCursor(bool ctrl);
 
     CTextEditWnd* m_pEditor = nullptr;
     CDrawObj* m_pEditedObject = nullptr;

@@ -21,6 +21,8 @@ const CommandMap& CCorvaneView::ClassCommandMap()
         cmd::Update(ID_DBLCLICK_OPENS_PROPERTIES, &CCorvaneView::OnUpdateDblClickOpensProperties),
         cmd::Command(ID_OBJECT_PROPERTIES, &CCorvaneView::OnObjectProperties),
         cmd::Update(ID_OBJECT_PROPERTIES, &CCorvaneView::OnUpdateObjectProperties),
+        cmd::Command(ID_GENERAL_PROPERTIES, &CCorvaneView::OnGeneralProperties),
+        cmd::Update(ID_GENERAL_PROPERTIES, &CCorvaneView::OnUpdateGeneralProperties),
         cmd::Command(ID_DELETE_TEXT_ONLY, &CCorvaneView::OnDeleteTextOnly),
         cmd::Update(ID_DELETE_TEXT_ONLY, &CCorvaneView::OnUpdateDeleteTextOnly),
         cmd::Command(ID_TOGGLE_LOCK, &CCorvaneView::OnToggleLock),

@@ -13,6 +13,7 @@
 #include "view/text_edit_wnd.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -61,6 +62,13 @@ bool CCorvaneView::OnKeyDown(QKeyEvent& event)
             if (CObjTool* tool = CurrentTool()) tool->OnShiftDown(this);
         }
         return true;
+    case Qt::Key_Control:
+        if (!IsZoomTool(CObjTool::GetCurrentToolId())) break;
+        if (const QPoint at = mapFromGlobal(QCursor::pos()); at.x() >= 0 && at.y() >= 0) {
+            SetZoomToolCursor(true);
+            return true;
+        }
+        break;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -107,6 +115,9 @@ void CCorvaneView::keyReleaseEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Shift) {
         if (CObjTool* tool = CurrentTool()) tool->OnShiftUp(this);
         m_bShiftDown = false;
+    } else if (event->key() == Qt::Key_Control && IsZoomTool(CObjTool::GetCurrentToolId())) {
+        SetZoomToolCursor(false);
+        return;
     }
     // Within a drag the next step belongs to the drag still under way.
     if (!m_bButtonDown) m_bNewMoveGroup = true;

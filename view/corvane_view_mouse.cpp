@@ -61,6 +61,10 @@ void CCorvaneView::mousePressEvent(QMouseEvent* event)
     }
     CPoint docPoint = ClientPoint(*event);
     ClientToDoc(docPoint);
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) {
+        m_bNewMoveGroup = true;
+        return OnZoomToolClick(docPoint, event->modifiers() & Qt::ControlModifier);
+    }
     if (CommitGridOnPress(*event, docPoint)) return;
     m_bNewMoveGroup = true;
     m_ptLast = docPoint;
@@ -74,6 +78,7 @@ void CCorvaneView::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::ArrowCursor);
         return QWidget::mouseMoveEvent(event);
     }
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) return SetZoomToolCursor(event->modifiers() & Qt::ControlModifier);
     if (CObjTool* tool = CurrentTool()) tool->OnMouseMove(this, KeyFlags(event->modifiers()), ClientPoint(*event));
 }
 
@@ -84,6 +89,7 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event)
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonUp(this, KeyFlags(event->modifiers()), ClientPoint(*event));
     m_bNewMoveGroup = true;
     m_bGuideDragged = false;
+    if (IsZoomTool(CObjTool::GetCurrentToolId())) SetZoomToolCursor(event->modifiers() & Qt::ControlModifier);
 }
 
 void CCorvaneView::mouseDoubleClickEvent(QMouseEvent* event)

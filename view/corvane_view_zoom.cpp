@@ -3,6 +3,7 @@
 #include "app/corvane_doc.h"
 #include "foundation/round.h"
 #include "objects/draw_obj.h"
+#include "objects/obj_tool.h"
 #include "platform/cmd_ui.h"
 #include "view/form_pane.h"
 
@@ -100,6 +101,21 @@ CSize CCorvaneView::ZoomedImageSize() const
             Round(static_cast<double>(image.cy) * m_nZoomNum / m_nZoomDenom)};
 }
 
+void CCorvaneView::OnInitialUpdate()
+{
+    CObjTool::SetCurrentToolId(ToolId::Selection);
+    m_selection.clear();
+    if (GetDocument()->HasImage()) {
+        UpdateScrollSizes();
+        ShowRulers(GetDocument()->IsRulerShown());
+        m_rectEditor = CRect();
+    } else {
+        SetScrollSizes(CSize());
+        ShowRulers(false);
+    }
+    Invalidate();
+}
+
 void CCorvaneView::UpdateScrollSizes()
 {
     SetScrollSizes(ZoomedImageSize());
@@ -146,6 +162,8 @@ void CCorvaneView::ApplyZoom()
     SetScrollSizes(total);
     ScrollToSelection(total);
     UpdateRulers();
+    // An editor left open keeps lying over its object at the new zoom.
+    RepositionTextEditor(m_pEditedObject);
     update();
     GetDocument()->SetModifiedFlag();
 }

@@ -50,15 +50,17 @@ std::vector<FontFaceEntry> BuildCatalogue()
 {
     std::vector<Listed> listed;
     for (const QString& family : QFontDatabase::families()) {
-        if (family.startsWith(QLatin1Char('@'))) continue;
+        // Bitmap faces have no sizes but their own; vertical ones are made from their faces.
+        if (family.startsWith(QLatin1Char('@')) || !QFontDatabase::isScalable(family)) continue;
         const BYTE pitch = QFontDatabase::isFixedPitch(family) ? kFixedPitch : kVariablePitch;
+        const int type = QFontDatabase::isSmoothlyScalable(family) ? TRUETYPE_FONTTYPE : 0;
         const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
         for (const Script& script : kScripts) {
-            if (systems.contains(script.system)) listed.push_back({{family, script.charSet, pitch, {}}, Utf8(script.name)});
+            if (systems.contains(script.system)) listed.push_back({{family, script.charSet, pitch, type, {}}, Utf8(script.name)});
         }
     }
     for (const MappedFace& mapped : kMappedFaces)
-        listed.push_back({{Utf8(mapped.face), SHIFTJIS_CHARSET, mapped.pitchAndFamily, {}}, Utf8(kScripts[1].name)});
+        listed.push_back({{Utf8(mapped.face), SHIFTJIS_CHARSET, mapped.pitchAndFamily, TRUETYPE_FONTTYPE, {}}, Utf8(kScripts[1].name)});
 
     std::map<QString, int> occurrences;
     for (const Listed& item : listed) ++occurrences[item.entry.face];

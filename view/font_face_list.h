@@ -15,10 +15,14 @@ struct FontFaceEntry {
     QString face;
     BYTE charSet = 0;
     BYTE pitchAndFamily = 0;
+    // TRUETYPE_FONTTYPE (0x200) for an outline face, which the list marks; 0 otherwise.
+    int type = 0;
     // As the list shows it: the face, followed by the script in parentheses when the face is
     // listed for more than one script.
     QString text;
 };
+
+constexpr int TRUETYPE_FONTTYPE = 0x200;
 
 // Latin, Japanese and Korean faces (character sets 0, 128, 129) with the four ＭＳ faces the font
 // layer maps, in the order of the list; never a vertical ("@") face. Read once.

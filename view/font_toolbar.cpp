@@ -6,10 +6,10 @@
 #include "platform/gdi_structs.h"
 #include "platform/message_box.h"
 #include "view/corvane_view.h"
+#include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
 #include "view/main_frame.h"
 
-#include <QAction>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -44,14 +44,6 @@ void ClearBox(CLocalComboBox& box)
 {
     box.setCurrentIndex(-1);
     box.setEditText(QString());
-}
-
-void PlaceBox(QToolBar& bar, int index, QWidget& box)
-{
-    QAction* placeholder = bar.actions().value(index);
-    if (!placeholder || !placeholder->isSeparator()) return;
-    bar.insertWidget(placeholder, &box);
-    bar.removeAction(placeholder);
 }
 
 } // namespace
@@ -99,7 +91,11 @@ CFontToolBar::CFontToolBar(CMainFrame& frame)
     const int average = QFontMetrics(font()).averageCharWidth();
     m_pFaceCombo->setMinimumWidth(average * 48);
     m_pFaceCombo->lineEdit()->setMaxLength(kFaceTextLimit);
-    for (const FontFaceEntry& entry : FontFaceCatalogue()) m_pFaceCombo->addItem(entry.text);
+    m_pFaceCombo->setItemDelegate(new CFontFaceItemDelegate(m_pFaceCombo));
+    for (const FontFaceEntry& entry : FontFaceCatalogue()) {
+        m_pFaceCombo->addItem(entry.text);
+        m_pFaceCombo->setItemData(m_pFaceCombo->count() - 1, entry.type, CFontFaceItemDelegate::kFontTypeRole);
+    }
     m_pFaceCombo->setCurrentIndex(-1);
     m_pSizeCombo->setMinimumWidth(average * 10);
     connect(m_pFaceCombo, &CLocalComboBox::TextCommitted, this, &CFontToolBar::ApplyFace);
@@ -116,8 +112,8 @@ CFontToolBar::~CFontToolBar()
 void CFontToolBar::LayoutCombos()
 {
     // The size box first: placing the face box moves the later indices along.
-    PlaceBox(*this, kSizeComboIndex, *m_pSizeCombo);
-    PlaceBox(*this, kFaceComboIndex, *m_pFaceCombo);
+    PlaceBoxOnToolBar(*this, kSizeComboIndex, *m_pSizeCombo);
+    PlaceBoxOnToolBar(*this, kFaceComboIndex, *m_pFaceCombo);
 }
 
 std::vector<CDrawObj*> CFontToolBar::SelectedTexts() const

@@ -3,8 +3,10 @@
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolBar>
 
 CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(parent), m_frame(frame)
 {
@@ -60,4 +62,13 @@ void CLocalComboBox::hidePopup()
 {
     QComboBox::hidePopup();
     Q_EMIT TextCommitted();
+}
+
+bool PlaceBoxOnToolBar(QToolBar& bar, int index, QWidget& box)
+{
+    QAction* placeholder = bar.actions().value(index);
+    if (!placeholder || !placeholder->isSeparator()) return false;
+    bar.insertWidget(placeholder, &box);
+    bar.removeAction(placeholder);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 class CMainFrame;
+class QToolBar;
 
 class CLocalComboBox : public QComboBox {
     Q_OBJECT
@@ -35,3 +36,5 @@ protected:
     CMainFrame& m_frame;
 };
 
+// Puts the box in place of the bar's separator at the index; false when there is none there.
+bool PlaceBoxOnToolBar(QToolBar& bar, int index, QWidget& box);

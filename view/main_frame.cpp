@@ -63,9 +63,10 @@ CMainFrame::CMainFrame(CCorvaneDoc& document)
 {
     if (m_bTutorialAtStart) OnOpenTutorial();
     LoadMenuBar(res::MainMenu());
-    CreateToolBars();
+    CreateToolBars(document);
     CreateStatusBar();
     CreateClient(document);
+    m_pTableView->SetZoomToolBar(m_pDataBar);
     LoadBarState();
 }
 
@@ -230,6 +231,7 @@ const CommandMap& CMainFrame::ClassCommandMap()
         cmd::Command(ID_TOGGLE_LARGE_ICONS, &CMainFrame::OnToggleLargeIcons),
         cmd::Update(ID_TOGGLE_LARGE_ICONS, &CMainFrame::OnUpdateToggleLargeIcons),
         cmd::Command(ID_RESET_TOOLBARS, &CMainFrame::OnResetToolbars),
+        cmd::Command(ID_FONT_COLOR_BUTTON, &CMainFrame::OnFontColorDropDown),
         cmd::Command(ID_RESTORE_BAR_LAYOUT, &CMainFrame::OnRestoreBarLayout),
         cmd::Command(ID_SPLIT_WINDOW, &CMainFrame::OnSplitWindow),
         cmd::Update(ID_SPLIT_WINDOW, &CMainFrame::OnUpdateSplitWindow),

@@ -13,6 +13,7 @@ class CFontToolBar;
 class CRulerBarBase;
 class CStatusBar;
 class CTableView;
+class CTableZoomToolBar;
 class CZoomToolBar;
 class QSplitter;
 class QToolBar;
@@ -34,6 +35,7 @@ public:
     // The toolbar with the control id; null for an unknown id.
     QToolBar* GetToolBar(unsigned barId) const;
     CZoomToolBar& GetImageBar() const { return *m_pImageBar; }
+    CTableZoomToolBar& GetDataBar() const { return *m_pDataBar; }
     CFontToolBar& GetFontBar() const { return *m_pFontBar; }
     CRulerBarBase& GetHorzRuler() const { return *m_pHorzRuler; }
     CRulerBarBase& GetVertRuler() const { return *m_pVertRuler; }
@@ -70,6 +72,8 @@ protected:
     void OnToggleLargeIcons();
     void OnUpdateToggleLargeIcons(CCmdUI* ui);
     void OnResetToolbars();
+    // The font toolbar's colour button: the colour menu under it.
+    void OnFontColorDropDown();
     void OnRestoreBarLayout();
     void OnToggleTutorialAtStart();
     void OnUpdateToggleTutorialAtStart(CCmdUI* ui);
@@ -79,7 +83,7 @@ protected:
 private:
     void CreateStatusBar();
     void CreateClient(CCorvaneDoc& document);
-    void CreateToolBars();
+    void CreateToolBars(CCorvaneDoc& document);
     // Puts the buttons on the bar and docks it at the top, on a new row unless `sameRow`.
     void AddToolBar(QToolBar& bar, unsigned barId, unsigned toggleId, bool sameRow);
     void ApplyIconSize();
@@ -94,6 +98,7 @@ private:
     CTableView* m_pTableView = nullptr;
     CStatusBar* m_pStatusBar = nullptr;
     CZoomToolBar* m_pImageBar = nullptr;
+    CTableZoomToolBar* m_pDataBar = nullptr;
     CFontToolBar* m_pFontBar = nullptr;
     CRulerBarBase* m_pHorzRuler = nullptr;
     CRulerBarBase* m_pVertRuler = nullptr;

@@ -1,12 +1,15 @@
 #include "view/main_frame.h"
 
 #include "app/corvane_doc.h"
+#include "dialogs/color_menu.h"
 #include "image/zoom_toolbar.h"
 #include "platform/cmd_ui.h"
 #include "platform/profile.h"
 #include "platform/standard_ids.h"
+#include "res/command_ids.h"
 #include "res/toolbar_icons.h"
 #include "res/toolbars.h"
+#include "table/table_zoom_toolbar.h"
 #include "view/corvane_view.h"
 #include "view/font_toolbar.h"
 #include "view/ruler_bar.h"
@@ -28,7 +31,7 @@ constexpr int kSmallIconSize = 16;
 
 } // namespace
 
-void CMainFrame::CreateToolBars()
+void CMainFrame::CreateToolBars(CCorvaneDoc& document)
 {
     // In the rows they start in: each bar of a row to the right of the one before.
     AddToolBar(*new QToolBar(this), res::IDR_MAIN_BAR, ID_VIEW_TOOLBAR, false);
@@ -36,7 +39,9 @@ void CMainFrame::CreateToolBars()
     m_pImageBar = new CZoomToolBar(*this);
     AddToolBar(*m_pImageBar, res::IDR_IMAGE_BAR, res::ID_VIEW_IMAGE_BAR, false);
     m_pImageBar->LayoutCombo();
-    AddToolBar(*new QToolBar(this), res::IDR_DATA_BAR, res::ID_VIEW_DATA_BAR, true);
+    m_pDataBar = new CTableZoomToolBar(document, this);
+    AddToolBar(*m_pDataBar, res::IDR_DATA_BAR, res::ID_VIEW_DATA_BAR, true);
+    m_pDataBar->RepositionCombo();
     AddToolBar(*new QToolBar(this), res::IDR_OBJECT_BAR, res::ID_VIEW_OBJECT_BAR, false);
     AddToolBar(*new QToolBar(this), res::IDR_ALIGN_BAR, res::ID_VIEW_ALIGN_BAR, true);
     m_pFontBar = new CFontToolBar(*this);
@@ -49,6 +54,9 @@ void CMainFrame::CreateToolBars()
     // The bars that hold boxes follow the document whenever the application falls idle.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pImageBar, [this] {
         if (m_pImageBar->isVisible()) m_pImageBar->OnUpdateCmdUI();
+    });
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pDataBar, [this] {
+        if (m_pDataBar->isVisible()) m_pDataBar->OnUpdateCmdUI();
     });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pFontBar, [this] {
         if (m_pFontBar->isVisible()) m_pFontBar->OnUpdateCmdUI();
@@ -118,6 +126,16 @@ void CMainFrame::OnToggleLargeIcons()
 void CMainFrame::OnUpdateToggleLargeIcons(CCmdUI* ui)
 {
     ui->SetCheck(m_bLargeIcons);
+}
+
+void CMainFrame::OnFontColorDropDown()
+{
+    // A menu of its own, not one of the menu bar's: text being edited stays open under it, so the
+    // chosen colour can go to the text.
+    CColorMenu menu(this);
+    const QWidget* button = m_pFontBar->widgetForAction(&CommandAction(ID_FONT_COLOR_BUTTON));
+    const QPoint at = button ? button->mapToGlobal(button->rect().bottomLeft()) : m_pFontBar->mapToGlobal(QPoint());
+    if (const unsigned id = menu.Choose(at)) OnCommand(id);
 }
 
 void CMainFrame::OnResetToolbars()

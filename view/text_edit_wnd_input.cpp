@@ -69,9 +69,11 @@ bool IsEditorShortcut(const QKeyEvent& event)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return true;
+        // Alt+Enter opens the object's properties, also while its text is being edited.
+        return !(event.modifiers() & Qt::AltModifier);
     default:
         return !ctrl && !event.text().isEmpty();
     }

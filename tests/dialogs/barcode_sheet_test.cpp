@@ -1,6 +1,5 @@
 #include "dialogs/draw_barcode_prop_sheet.h"
 #include "dialogs/filter_edits.h"
-#include "dialogs/object_properties.h"
 #include "objects/draw_barcode.h"
 #include "objects/new_object.h"
 #include "platform/standard_ids.h"
@@ -50,7 +49,7 @@ TEST_F(BarcodeSheetTest, ThePreviewDecodesForEveryType)
             EXPECT_FALSE(sheet.m_page.PreviewImage().isNull());
             return false;
         });
-        EditObjectProperties(doc, Selection(), nullptr);
+        form.view().OnObjectProperties();
     }
 }
 
@@ -81,7 +80,7 @@ TEST_F(BarcodeSheetTest, ThePreviewHalvesTextAndFrame)
         EXPECT_EQ(last, 68);
         return false;
     });
-    EditObjectProperties(doc, Selection(), nullptr);
+    form.view().OnObjectProperties();
 }
 
 TEST_F(BarcodeSheetTest, BadDataKeepsTheSheetOpenAndWritesNothing)
@@ -104,7 +103,7 @@ TEST_F(BarcodeSheetTest, BadDataKeepsTheSheetOpenAndWritesNothing)
         return true;
     });
     modal.AnswerMessageBox(IDOK);
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     EXPECT_EQ(modal.MessageBoxes().size(), 1u);
     for (CDrawBarcode* o : {a, b}) {
         EXPECT_EQ(o->m_nSymbology, BarcodeSymbology::Jan13);

@@ -1,6 +1,5 @@
 #include "dialogs/draw_book_prop_sheet.h"
 #include "dialogs/filter_edits.h"
-#include "dialogs/object_properties.h"
 #include "objects/draw_book.h"
 #include "platform/message_box.h"
 #include "platform/sheet_model.h"
@@ -30,15 +29,18 @@ protected:
         book->m_bUnconfigured = false;
         pane.doc.GetFormView()->Select(book, false);
     }
+    // The sheet's result, as the properties command ran it.
     int Edit(std::function<bool(CDrawBookPropSheet&)> work)
     {
-        modal.AnswerDialog([work](QDialog& dialog) {
+        int result = IDCANCEL;
+        modal.AnswerDialog([work, &result](QDialog& dialog) {
             auto& sheet = dynamic_cast<CDrawBookPropSheet&>(dialog);
-            if (!work(sheet)) return int(IDCANCEL);
+            if (!work(sheet)) return result = int(IDCANCEL);
             dialog.accept();
-            return dialog.result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
+            return result = dialog.result() == QDialog::Accepted ? int(IDOK) : int(IDCANCEL);
         });
-        return EditObjectProperties(pane.doc, {book}, nullptr);
+        pane.doc.GetFormView()->OnObjectProperties();
+        return result;
     }
     static std::vector<std::pair<int, double>> Widths(const std::vector<BookColumn>& columns)
     {

@@ -1,6 +1,5 @@
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "dialogs/filter_edits.h"
-#include "dialogs/object_properties.h"
 #include "objects/draw_img.h"
 #include "platform/three_state_box.h"
 #include "platform/standard_ids.h"
@@ -32,7 +31,7 @@ TEST_F(GeneralPageTest, ShowsThePositionInTheUnitAndStoresTypedValuesAsPixels)
         page.m_editX->setText(QStringLiteral("25.4"));
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     EXPECT_EQ(Record(*text), Expected(textBefore, [](CDrawRect& o) { o.SetPositionRect(200, 40, 201, 140); }));
     EXPECT_EQ(image->GetNormalizedPosition(), CRect(200, 60, 201, 160));
 
@@ -52,7 +51,7 @@ TEST_F(GeneralPageTest, KeepAspectWritesTheOtherSideAndRefusesAZeroSide)
         EXPECT_EQ(page.m_editHeight->text(), QStringLiteral("150.00"));
         return true;
     });
-    EXPECT_EQ(EditGeneralProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnGeneralProperties();
     EXPECT_EQ(text->GetNormalizedPosition(), CRect(0, 0, 300, 150));
     EXPECT_TRUE(text->m_bKeepAspect);
 
@@ -64,7 +63,7 @@ TEST_F(GeneralPageTest, KeepAspectWritesTheOtherSideAndRefusesAZeroSide)
         return false;
     });
     modal.AnswerMessageBox(IDOK);
-    EditGeneralProperties(doc, Selection(), nullptr);
+    form.view().OnGeneralProperties();
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_EQ(modal.MessageBoxes()[0].text, QStringLiteral("幅、もしくは高さが有効な値でないので、縦横の比を固定することができません。"));
 }
@@ -85,7 +84,7 @@ TEST_F(GeneralPageTest, ApplyStaysAfterCancelAndApplyWithOkUndoAsOneStep)
         sheet.ApplyButton()->click();
         return false;
     });
-    EXPECT_EQ(EditGeneralProperties(doc, Selection(), nullptr), IDCANCEL);
+    form.view().OnGeneralProperties();
     EXPECT_EQ(a->GetNormalizedPosition(), CRect(40, 20, 140, 70));
     EXPECT_EQ(Record(*b), bBefore); // fixed: stays where it was
     doc.OnCmdMsg(ID_EDIT_UNDO, CmdAction::Execute, nullptr);

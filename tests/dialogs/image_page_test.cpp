@@ -4,7 +4,6 @@
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "dialogs/filter_edits.h"
 #include "dialogs/image_preview.h"
-#include "dialogs/object_properties.h"
 #include "foundation/image.h"
 #include "objects/draw_img.h"
 #include "platform/dib_from_image.h"
@@ -66,7 +65,7 @@ TEST_F(ImagePageTest, OnlyTheChangedShapeReachesEveryObjectAndOneUndoTakesItBack
         EXPECT_EQ(page.m_spinPoints->GetPos(), 10);
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     const auto star = [](CBDrawImg& o) {
         o.m_nMaskShape = ImageMask::Star;
         o.m_nStarPoints = 10;
@@ -88,7 +87,7 @@ TEST_F(ImagePageTest, CancelWritesNothingAndTransparencyOnKeepsEachColour)
         sheet.m_page.m_boxKeepAspect->click();
         return false;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDCANCEL);
+    form.view().OnObjectProperties();
     EXPECT_EQ(Record(*a), before[0]);
     EXPECT_EQ(Record(*b), before[1]);
 
@@ -99,7 +98,7 @@ TEST_F(ImagePageTest, CancelWritesNothingAndTransparencyOnKeepsEachColour)
         EXPECT_TRUE(page.m_buttonPick->isEnabled());
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     EXPECT_TRUE(a->m_bTransparent && b->m_bTransparent);
     EXPECT_EQ(a->m_crTransparent, RGB(1, 2, 3));
     EXPECT_EQ(b->m_crTransparent, RGB(4, 5, 6));
@@ -115,7 +114,7 @@ TEST_F(ImagePageTest, AColourWithTransparencyUntouchedGoesOnlyIntoTransparentObj
         sheet.m_page.SetColor(RGB(9, 9, 9));
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     EXPECT_FALSE(a->m_bTransparent);
     EXPECT_EQ(a->m_crTransparent, RGB(1, 2, 3));
     EXPECT_EQ(b->m_crTransparent, RGB(9, 9, 9));
@@ -143,7 +142,7 @@ TEST_F(ImagePageTest, AChosenBmpKeepsItsFormatAndTheFolderIsRemembered)
         EXPECT_EQ(page.m_preview->m_image.GetWidth(), 6);
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     EXPECT_EQ(a->m_image.GetFormat(), CImage::kFormatBmp);
     EXPECT_EQ(a->m_image.GetWidth(), 6);
     EXPECT_EQ(RememberedDialogFolders().imageObject.folder, folder.path() + u'/');

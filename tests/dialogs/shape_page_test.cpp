@@ -1,6 +1,5 @@
 #include "dialogs/draw_shape_prop_sheet.h"
 #include "dialogs/filter_edits.h"
-#include "dialogs/object_properties.h"
 #include "objects/shape_object.h"
 #include "platform/gdi_constants.h"
 #include "platform/standard_ids.h"
@@ -50,7 +49,7 @@ TEST_F(ShapePageTest, OnlyChangedAttributesReachEveryShapeAndTheirArrowsStay)
         page.m_editPenWidth->setText(QStringLiteral("7"));
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     // The bounding rectangle follows the shape as it does after every write.
     auto pen = [](CBDrawRect& o) {
         o.m_logPen.lopnWidth.x = 7;
@@ -85,7 +84,7 @@ TEST_F(ShapePageTest, HatchRangesAndEnableRules)
         page.m_editRotation->setText(QStringLiteral("12.7"));
         return true;
     });
-    EditObjectProperties(doc, Selection(), nullptr);
+    form.view().OnObjectProperties();
     EXPECT_EQ(a->GetShapeType(), ShapeType::Ellipse);
     EXPECT_EQ(a->m_logBrush.lbStyle, BS_HATCHED);
     EXPECT_EQ(a->m_logBrush.lbHatch, HS_FDIAGONAL);

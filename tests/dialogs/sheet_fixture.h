@@ -58,7 +58,6 @@ protected:
             return dialog.result() == QDialog::Accepted ? IDOK : IDCANCEL;
         });
     }
-    std::vector<CDrawObj*> Selection() { return form.view().m_selection; }
     // The user picks the item of a list.
     static void Choose(QComboBox& combo, int index)
     {

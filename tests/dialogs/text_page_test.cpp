@@ -1,7 +1,6 @@
 #include "dialogs/color_menu.h"
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "dialogs/filter_edits.h"
-#include "dialogs/object_properties.h"
 #include "platform/standard_ids.h"
 #include "platform/three_state_box.h"
 #include "table/table.h"
@@ -49,7 +48,7 @@ TEST_F(TextPageTest, OnlyTheChangedAttributeIsWrittenIntoEachObject)
         sheet.OnColorMenuSelect(32886);
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     auto red = [](CDrawRect& o) { o.m_crText = RGB(255, 0, 0); };
     EXPECT_EQ(Record(*a), Expected(before[0], red));
     EXPECT_EQ(Record(*b), Expected(before[1], red));
@@ -78,7 +77,7 @@ TEST_F(TextPageTest, CancelPutsTheLiveEditsAndTheLinkedCellBack)
         EXPECT_EQ(a->m_logFont.lfWeight, 700);
         return false;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDCANCEL);
+    form.view().OnObjectProperties();
     EXPECT_EQ(Record(*a), before);
     EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("cell B"));
     EXPECT_TRUE(doc.GetUndoGroups().empty());
@@ -94,7 +93,7 @@ TEST_F(TextPageTest, UndoAfterOkPutsTheLinkedCellBackWithTheText)
         sheet.m_textPage.m_editText->setPlainText(QStringLiteral("typed"));
         return true;
     });
-    EXPECT_EQ(EditObjectProperties(doc, Selection(), nullptr), IDOK);
+    form.view().OnObjectProperties();
     EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("typed"));
     Undo();
     EXPECT_EQ(Record(*a), before);
@@ -116,7 +115,7 @@ TEST_F(TextPageTest, TextIsLimitedTo2000Utf16Units)
         return true;
     });
     modal.AnswerMessageBox(IDOK);
-    EditObjectProperties(doc, Selection(), nullptr);
+    form.view().OnObjectProperties();
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_EQ(modal.MessageBoxes()[0].text, QStringLiteral("文字数は2000を超過することができません。"));
     EXPECT_EQ(a->m_strText, taken);
@@ -133,7 +132,7 @@ TEST_F(TextPageTest, SpacingOutOfRangeReturnsToThePreviousNumber)
         EXPECT_EQ(edit.text(), QStringLiteral("12"));
         return true;
     });
-    EditObjectProperties(doc, Selection(), nullptr);
+    form.view().OnObjectProperties();
     EXPECT_EQ(a->m_nCharSpacing, 12);
 }
 
@@ -146,7 +145,7 @@ TEST_F(TextPageTest, AnyEraYearFormatSelectsTheEraItem)
             EXPECT_EQ(sheet.m_textPage.m_comboDateFormat->currentIndex(), 1);
             return false;
         });
-        EditObjectProperties(doc, Selection(), nullptr);
+        form.view().OnObjectProperties();
     }
 }
 
@@ -164,7 +163,7 @@ TEST_F(TextPageTest, AutomaticSizeTurnsEvenSpacingOffAndKeepsLinesUnbroken)
         EXPECT_FALSE(page.m_boxNoLineBreak->isEnabled());
         return true;
     });
-    EditObjectProperties(doc, Selection(), nullptr);
+    form.view().OnObjectProperties();
     EXPECT_TRUE(a->m_bAutoSize);
     EXPECT_FALSE(a->m_bEvenSpacing);
     EXPECT_EQ(a->m_nMaxLines, 999);
@@ -192,7 +191,7 @@ TEST_F(TextPageTest, TheFixedTextListOffersTheNewestTextsAndAppendsOnANewLine)
         EXPECT_FALSE(page.m_comboFixedText->isEnabled());
         return false;
     });
-    EditObjectProperties(doc, Selection(), nullptr);
+    form.view().OnObjectProperties();
     EXPECT_EQ(a->m_strText, QStringLiteral("a"));
 }
 

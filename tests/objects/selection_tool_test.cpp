@@ -1,13 +1,15 @@
 #include "objects/obj_tool.h"
 #include "objects/object_undo_steps.h"
-#include "objects/shape_object.h"
-#include "platform/message_box.h"
+#include "objects/recog_obj.h"
 #include "res/command_ids.h"
+#include "platform/message_box.h"
 #include "res/string_table.h"
 #include "tests/objects/mouse_script.h"
 #include "tests/objects/tool_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
+
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -222,8 +224,8 @@ TEST_F(SelectionTool, DoubleClickEditsTextOrOpensProperties)
 {
     auto& text = Add<CountedText>({40, 230, 100, 280});
     auto& second = Add<CountedText>({200, 230, 260, 280});
-    auto& shape = Add<CBDrawRect>({300, 230, 360, 280});
-    shape.SetShapeType(ShapeType::Rectangle);
+    auto& cell = Add<CRecogObj>({300, 230, 360, 280});
+    cell.m_nKind = DrawObjKind::RecognitionRange;
     const struct {
         int mode;
         std::vector<CDrawObj*> selected;
@@ -237,20 +239,20 @@ TEST_F(SelectionTool, DoubleClickEditsTextOrOpensProperties)
         {1, {&text}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
         {1, {&text}, false, Qt::ControlModifier, ID_EDIT_TEXT_DIRECT},
         {0, {&text, &second}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
-        {0, {&shape}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
+        {0, {&cell}, false, Qt::NoModifier, ID_OBJECT_PROPERTIES},
     };
-    ModalResponder responder;
+    ModalResponder modal;
     for (const auto& test : cases) {
         view().m_nTextDblClickMode = test.mode;
         text.m_bAutoDate = test.autoDate;
         view().m_selection = test.selected;
+        // Direct editing opens the editor, the properties command the objects' sheet.
         const bool edits = test.command == ID_EDIT_TEXT_DIRECT;
-        const int sheetsBefore = responder.DialogCount();
-        if (!edits) responder.AnswerDialog([](QDialog&) { return int(IDCANCEL); });
+        const int sheets = modal.DialogCount();
+        if (!edits) modal.AnswerDialog([](QDialog&) { return int(IDCANCEL); });
         Play(view(), {DoubleClick({70, 250}, test.modifiers), Release({70, 250}, test.modifiers)});
-        // Either the editor opens or the attribute sheet of the selection.
         EXPECT_EQ(view().IsEditingText(), edits) << "mode " << test.mode;
-        EXPECT_EQ(responder.DialogCount() - sheetsBefore, edits ? 0 : 1) << "mode " << test.mode;
+        EXPECT_EQ(modal.DialogCount(), sheets + (edits ? 0 : 1)) << "mode " << test.mode;
         view().EndTextEdit();
     }
 }
@@ -259,6 +261,7 @@ TEST_F(SelectionTool, ShiftDoubleClickTakesTheObjectOutOfTheSelection)
 {
     view().m_selection = {&a, &b};
     Play(view(), {DoubleClick({230, 60}, Qt::ShiftModifier), Release({230, 60}, Qt::ShiftModifier)});
+    // No sheet opens: the unanswered-dialog guard would fail the test.
     EXPECT_EQ(Selection(), std::vector<CDrawObj*>{&a});
 }
 

@@ -1,7 +1,6 @@
 #include "tests/objects/tool_fixture.h"
 
 #include "objects/obj_tool.h"
-#include "res/command_ids.h"
 #include "tests/support/form_fixture.h"
 
 ToolTest::ToolTest() : m_frame(std::make_unique<CMainFrame>(doc))

@@ -6,8 +6,12 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
+#include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
 #include "view/font_toolbar.h"
+
+#include <QPainter>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,38 @@ TEST(FontFaceCatalogue, ListsTheInstalledAndMappedFacesWithoutVerticalOnes)
     EXPECT_EQ(ipa->text, QString::fromUtf8(u8"IPAGothic (日本語)"));
     EXPECT_EQ(LookUpFontFace(QStringLiteral("IPAGothic"), ANSI_CHARSET)->text, QString::fromUtf8(u8"IPAGothic (欧文)"));
     EXPECT_FALSE(LookUpFontFace(QStringLiteral("No Such Face"), DEFAULT_CHARSET).has_value());
+}
+
+TEST(FontFaceItems, OutlineFacesCarryTheTrueTypeMarkOverTheItemsBackground)
+{
+    EXPECT_EQ(LookUpFontFace(QStringLiteral("IPAGothic"), SHIFTJIS_CHARSET)->type, TRUETYPE_FONTTYPE);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("IPAGothic")));
+    model.appendRow(new QStandardItem(QStringLiteral("Bitmap")));
+    model.setData(model.index(0, 0), TRUETYPE_FONTTYPE, CFontFaceItemDelegate::kFontTypeRole);
+    model.setData(model.index(1, 0), 0, CFontFaceItemDelegate::kFontTypeRole);
+    CFontFaceItemDelegate delegate;
+    const auto draw = [&](int row, bool selected) {
+        QImage picture(200, 16, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, 16);
+        option.palette.setColor(QPalette::Base, Qt::white);
+        option.palette.setColor(QPalette::Highlight, Qt::blue);
+        if (selected) option.state |= QStyle::State_Selected;
+        QPainter painter(&picture);
+        delegate.paint(&painter, option, model.index(row, 0));
+        return picture;
+    };
+    // The lower T's stem, and the mark's white corner that shows the background.
+    EXPECT_EQ(draw(0, false).pixelColor(10, 10), QColor(Qt::black));
+    EXPECT_EQ(draw(0, true).pixelColor(15, 0), QColor(Qt::blue));
+    EXPECT_EQ(draw(1, false).pixelColor(10, 10), QColor(Qt::white));
+    // The text starts beyond the mark.
+    const QImage text = draw(0, false);
+    for (int x = 16; x < 22; ++x)
+        for (int y = 0; y < 16; ++y) EXPECT_EQ(text.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    EXPECT_GE(delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).height(), 15);
 }
 
 struct FontBarForm : FormFixture {

@@ -8,6 +8,7 @@
 #include "platform/qt_translations.h"
 #include "platform/standard_ids.h"
 #include "res/toolbars.h"
+#include "table/table_zoom_toolbar.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
@@ -20,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -55,13 +57,15 @@ protected:
     std::unique_ptr<CMainFrame> MakeFrame() { return MainFrameTest::MakeFrame({1200, 800}); }
 };
 
-TEST_F(MainFrameToolBars, EachBarCarriesItsButtonsInOrderAndTheImageBarItsZoomBox)
+TEST_F(MainFrameToolBars, EachBarCarriesItsButtonsInOrderAndTheZoomBarsTheirBoxes)
 {
     auto frame = MakeFrame();
     EXPECT_EQ(BarItems(*frame->GetToolBar(res::IDR_MAIN_BAR)),
               (std::vector<int>{57600, 57601, 57603, 0, 32800, 32956, 32895, 57607, 0, 32989, 32980, 0, 32771, 32773, 32772}));
     EXPECT_EQ(BarItems(*frame->GetToolBar(res::IDR_IMAGE_BAR)),
               (std::vector<int>{32781, 0, 32984, 32985, 0, -1, 0, 118, 119, 32860, 32968, 0, 32787, 32917, 32918, 32919}));
+    EXPECT_EQ(BarItems(*frame->GetToolBar(res::IDR_DATA_BAR)), (std::vector<int>{32777, 32981, 32986, 0, 32776, 32778, 0, -1}));
+    EXPECT_EQ(&frame->GetDataBar(), frame->GetToolBar(res::IDR_DATA_BAR));
     EXPECT_EQ(BarItems(*frame->GetToolBar(res::IDR_PDF_BAR)), std::vector<int>{33094});
     EXPECT_EQ(frame->GetToolBar(res::IDR_FONT_BAR)->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
     EXPECT_EQ(frame->GetImageBar().GetComboBox().count(), 7);
@@ -73,6 +77,31 @@ TEST_F(MainFrameToolBars, EachBarCarriesItsButtonsInOrderAndTheImageBarItsZoomBo
         EXPECT_FALSE(action->text().isEmpty()) << action->data().toUInt();
     }
     EXPECT_EQ(frame->CommandAction(33064).text(), QString::fromUtf8(u8"ガイドのロック(&L)"));
+}
+
+TEST_F(MainFrameToolBars, TheFontColourMenuLeavesTheEditorOpen)
+{
+    FormFixture form;
+    auto& frame = static_cast<CMainFrame&>(form.view().GetParentFrame());
+    frame.resize(1200, 800);
+    frame.show();
+    auto* text = static_cast<CDrawRect*>(form.doc.AddObject(std::make_unique<CDrawRect>(CRect(10, 10, 100, 40), &form.doc)));
+    form.view().Select(text, false);
+    form.view().StartTextEdit(text);
+    ASSERT_TRUE(form.view().IsEditingText());
+
+    bool editingWhileShown = false;
+    // The menu runs its own loop; the first event there closes it, as Escape would.
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        editingWhileShown = form.view().IsEditingText();
+        popup->close();
+    });
+    frame.OnCommand(59399);
+    EXPECT_TRUE(editingWhileShown);
+    EXPECT_TRUE(form.view().IsEditingText());
+    form.view().EndTextEdit();
 }
 
 TEST_F(MainFrameToolBars, ABarClosedByOtherMeansIsShownByItsNextToggle)

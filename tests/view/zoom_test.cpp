@@ -1,5 +1,6 @@
 #include "image/zoom_toolbar.h"
 #include "objects/draw_rect.h"
+#include "objects/obj_tool.h"
 #include "platform/cmd_ui.h"
 #include "platform/message_box.h"
 #include "res/command_ids.h"
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -69,6 +73,26 @@ TEST(Zoom, FitPageTakesTheExactRatioOfTheBindingSideAndMarksTheDocument)
     form.view().resize(3, 600);
     form.view().ZoomFitPage();
     EXPECT_EQ(form.view().m_nZoomDenom, 3508);
+}
+
+TEST(Zoom, AnOpenedDocumentShowsItsPictureAtItsZoomWithScrollBars)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("form.cv3"));
+    {
+        FormFixture saved({1000, 1000});
+        saved.view().m_nZoomNum = 3;
+        saved.view().m_nZoomDenom = 2;
+        ASSERT_TRUE(saved.doc.OnSaveDocument(path));
+    }
+    FormFixture form;
+    form.view().resize(800, 600);
+    CObjTool::SetCurrentToolId(ToolId::Guide);
+    ASSERT_TRUE(form.doc.OnOpenDocument(path));
+    EXPECT_EQ(form.view().GetTotalSize(), CSize(1500, 1500));
+    EXPECT_FALSE(form.view().GetVertScrollBar().isHidden());
+    EXPECT_FALSE(form.view().GetHorzScrollBar().isHidden());
+    EXPECT_EQ(CObjTool::GetCurrentToolId(), ToolId::Selection);
 }
 
 TEST(Zoom, ResizingInFitModeFitsAgainWithoutMarkingTheDocument)
@@ -161,6 +185,47 @@ TEST(Zoom, ZoomToolsStepFromPresetToPreset)
         c.in ? form.zoomBar().ZoomIn() : form.zoomBar().ZoomOut();
         EXPECT_EQ(form.view().m_nZoomNum * 100 / form.view().m_nZoomDenom, c.to) << c.from << (c.in ? " in" : " out");
     }
+}
+
+TEST(Zoom, AZoomToolClickStepsTheZoomAndBringsThePointToTheMiddle)
+{
+    A4Form form;
+    form.SetZoom(25, 100);
+    CObjTool::SetCurrentToolId(ToolId::ZoomIn);
+    // (300, 400) is the document point (1200, 1600); at 50 % the view shows 1600 x 1200 of it.
+    QTest::mouseClick(&form.view(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
+    EXPECT_EQ(form.view().m_nZoomNum * 100 / form.view().m_nZoomDenom, 50);
+    EXPECT_EQ(form.view().GetScrollPosition(), CPoint(200, 500));
+
+    // Ctrl turns the zoom-in tool into a zoom-out one; at (1000, 2000) the picture fits across.
+    QTest::mouseClick(&form.view(), Qt::LeftButton, Qt::ControlModifier, QPoint(300, 500));
+    EXPECT_EQ(form.view().m_nZoomNum * 100 / form.view().m_nZoomDenom, 25);
+    EXPECT_EQ(form.view().GetScrollPosition(), CPoint(0, 200));
+
+    // At the limit nothing changes, not even the scroll position.
+    CObjTool::SetCurrentToolId(ToolId::ZoomOut);
+    form.SetZoom(5, 100);
+    form.doc.SetModifiedFlag(false);
+    QTest::mouseClick(&form.view(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(form.view().m_nZoomNum, 5);
+    EXPECT_FALSE(form.doc.IsModified());
+    CObjTool::SetCurrentToolId(ToolId::Selection);
+}
+
+TEST(Zoom, ZoomToolCursorsShowTheWayAndTheLimit)
+{
+    const struct {
+        int tool;
+        bool ctrl;
+        double percent;
+        int cursor;
+    } cases[] = {
+        {ToolId::ZoomIn, false, 100, 304}, {ToolId::ZoomIn, false, 200, 310}, {ToolId::ZoomIn, true, 200, 303},
+        {ToolId::ZoomIn, true, 5, 310},    {ToolId::ZoomOut, false, 17.1, 303}, {ToolId::ZoomOut, false, 5, 310},
+        {ToolId::ZoomOut, true, 199, 304}, {ToolId::ZoomOut, true, 200, 310},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CCorvaneView::ZoomToolCursorId(c.tool, c.ctrl, c.percent), c.cursor) << c.tool << c.ctrl << c.percent;
 }
 
 TEST(Zoom, TheZoomBoxTakesFiveToTwoHundredPercentAndRefusesTheRest)

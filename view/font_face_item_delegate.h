@@ -1,0 +1,20 @@
+#pragma once
+
+// The face box's list items: the TrueType mark before the faces that have outlines, then the
+// face's text.
+
+#include <QStyledItemDelegate>
+
+class CFontFaceItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    // The item's face type (TRUETYPE_FONTTYPE or 0) under this role.
+    static constexpr int kFontTypeRole = Qt::UserRole + 1;
+    static constexpr int kTextIndent = 22;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
