@@ -220,6 +220,7 @@ const CommandMap& CCorvaneApp::ClassCommandMap()
     static const CommandMap map(&CWinApp::ClassCommandMap(), {
         cmd::CommandRange(ID_FILE_MRU_FILE1, kLastRecentFileId, &CCorvaneApp::OnOpenRecentFile),
         cmd::Command(ID_APP_ABOUT, &CCorvaneApp::OnAppAbout),
+        cmd::Command(ID_ATTR_DEFAULTS, &CCorvaneApp::OnAttrDefaults),
         cmd::Command(ID_FILE_PRINT_SETUP, &CCorvaneApp::OnFilePrintSetup),
     });
     return map;

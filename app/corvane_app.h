@@ -58,6 +58,8 @@ public:
     void OnOpenRecentFile(unsigned id);
     // The version dialog.
     void OnAppAbout();
+    // The "Environ" defaults of new text objects and the document's fixed texts.
+    void OnAttrDefaults();
     // Sets up the program's current printer (printer, paper, orientation) in the print dialog.
     void OnFilePrintSetup();
 

@@ -1,6 +1,8 @@
 #include "app/about_dialog.h"
 #include "app/corvane_app.h"
 #include "app/corvane_doc.h"
+#include "dialogs/attr_default_dlg.h"
+#include "dialogs/text_attribute_lists.h"
 #include "foundation/current_printer.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
@@ -16,6 +18,15 @@ void CCorvaneApp::OnAppAbout()
     EndTextEditing();
     CAboutDlg dialog(QCoreApplication::applicationFilePath(), m_mainFrame.get());
     RunModalDialog(dialog);
+}
+
+void CCorvaneApp::OnAttrDefaults()
+{
+    EndTextEditing();
+    if (!m_document) return;
+    AttrDefaults values = ReadAttrDefaults();
+    CAttrDefaultDlg dialog(values, m_document->Settings().fixedTexts, OfferedDateFormats(), m_mainFrame.get());
+    if (RunModalDialog(dialog) == IDOK) WriteAttrDefaults(values);
 }
 
 void CCorvaneApp::OnFilePrintSetup()

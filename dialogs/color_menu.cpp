@@ -1,5 +1,6 @@
 #include "dialogs/color_menu.h"
 
+#include "platform/color_choice.h"
 #include "res/string_table.h"
 
 #include <QPainter>
@@ -77,4 +78,16 @@ void CColorButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(m_color));
+}
+
+std::optional<COLORREF> PickColorBelow(QWidget& button, COLORREF current)
+{
+    CColorMenu menu(&button);
+    const unsigned id = menu.Choose(button.mapToGlobal(button.rect().bottomLeft()));
+    if (id == ColorMenuId::Custom) {
+        if (ChooseColorModal(current, &button)) return current;
+        return std::nullopt;
+    }
+    if (id == 0) return std::nullopt;
+    return CColorMenu::GetColor(id);
 }

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <optional>
+
 namespace ColorMenuId {
 constexpr unsigned First = 32877;     // black, drawn without a label
 constexpr unsigned Automatic = 32893; // "黒"
@@ -28,6 +30,10 @@ public:
     // Pops up at the point and returns the chosen id, 0 when the menu was closed without one.
     unsigned Choose(const QPoint& globalPos);
 };
+
+// The colour menu below `button`, and the colour dialog (starting at `current`) for its custom
+// item; nothing when either is closed without a choice.
+std::optional<COLORREF> PickColorBelow(QWidget& button, COLORREF current);
 
 // Shows its colour over the whole button, without frame or pushed look.
 class CColorButton : public QPushButton {

@@ -1,15 +1,15 @@
 #include "dialogs/fix_word_dialog.h"
 
 #include "app/corvane_app.h"
+#include "dialogs/del_key_list_box.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 CFixWordDialog::CFixWordDialog(QStringList& texts, QWidget* parent)
-    : QDialog(parent), m_texts(texts), m_list(new QListWidget(this)), m_entry(new QLineEdit(this))
+    : QDialog(parent), m_texts(texts), m_list(new CDelKeyListBox(this)), m_entry(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("固定文字"));
     m_list->setObjectName(QStringLiteral("texts"));
@@ -18,11 +18,13 @@ CFixWordDialog::CFixWordDialog(QStringList& texts, QWidget* parent)
     auto* remove = new QPushButton(QStringLiteral("削除"), this);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     add->setObjectName(QStringLiteral("add"));
+    add->setDefault(true);
     remove->setObjectName(QStringLiteral("delete"));
     close->setObjectName(QStringLiteral("close"));
     connect(add, &QPushButton::clicked, this, &CFixWordDialog::OnAddFixedText);
     connect(remove, &QPushButton::clicked, this, &CFixWordDialog::OnDeleteFixedText);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(m_list, &CDelKeyListBox::deleteRequested, this, &CFixWordDialog::OnDeleteFixedText);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("固定文字一覧 : "), this), 0, 0);
@@ -35,14 +37,24 @@ CFixWordDialog::CFixWordDialog(QStringList& texts, QWidget* parent)
     ShowTexts();
 }
 
+bool AddFixedText(QStringList& texts, const QString& text)
+{
+    if (text.isEmpty() || texts.contains(text)) return false;
+    texts.append(text);
+    while (texts.size() > CCorvaneApp::kMostFixedTexts) texts.removeFirst();
+    return true;
+}
+
 void CFixWordDialog::OnAddFixedText()
 {
-    const QString text = m_entry->text();
-    if (text.isEmpty()) return;
-    m_texts.append(text);
-    while (m_texts.size() > CCorvaneApp::kMostFixedTexts) m_texts.removeFirst();
+    if (AddFixedText(m_texts, m_entry->text())) ShowTexts();
     m_entry->clear();
-    ShowTexts();
+    m_entry->setFocus();
+}
+
+void CFixWordDialog::accept()
+{
+    OnAddFixedText();
 }
 
 void CFixWordDialog::OnDeleteFixedText()

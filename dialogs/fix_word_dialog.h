@@ -1,13 +1,17 @@
 #pragma once
 
 // Edits the document's fixed texts in place: adding one (the oldest of more than five goes) and
-// deleting the chosen one. Closing the dialog keeps every edit made.
+// deleting the chosen one. Closing the dialog, Escape too, keeps every edit made.
 
 #include <QDialog>
 #include <QStringList>
 
+class CDelKeyListBox;
 class QLineEdit;
-class QListWidget;
+
+// Appends `text` unless it is empty or already there, dropping the oldest beyond five; false when
+// nothing was added.
+bool AddFixedText(QStringList& texts, const QString& text);
 
 class CFixWordDialog : public QDialog {
 public:
@@ -15,11 +19,13 @@ public:
 
     void OnAddFixedText();
     void OnDeleteFixedText();
+    // Enter adds the typed text rather than closing.
+    void accept() override;
 
 private:
     void ShowTexts();
 
     QStringList& m_texts;
-    QListWidget* m_list;
+    CDelKeyListBox* m_list;
     QLineEdit* m_entry;
 };

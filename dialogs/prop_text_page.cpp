@@ -1,17 +1,15 @@
 #include "dialogs/prop_text_page.h"
 
-#include "app/corvane_app.h"
 #include "app/corvane_doc.h"
-#include "app/date_formats.h"
 #include "dialogs/color_menu.h"
 #include "dialogs/column_letters.h"
 #include "dialogs/filter_edits.h"
+#include "dialogs/text_attribute_lists.h"
 #include "foundation/c_locale_number.h"
 #include "foundation/era_date.h"
 #include "foundation/number_text.h"
 #include "objects/draw_rect.h"
 #include "objects/face_name.h"
-#include "platform/color_choice.h"
 #include "platform/message_box.h"
 #include "platform/spin_button.h"
 #include "platform/three_state_box.h"
@@ -19,7 +17,6 @@
 #include "view/corvane_view.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,9 +28,6 @@
 namespace {
 
 constexpr int kMaxSpacing = 999;
-const char16_t* const kSizes[] = {u"8", u"9", u"10", u"11", u"12", u"14", u"16", u"18", u"20",
-                                  u"22", u"24", u"26", u"28", u"36", u"48", u"72"};
-
 CDrawRect* AsText(CDrawObj* object)
 {
     return dynamic_cast<CDrawRect*>(object);
@@ -211,25 +205,12 @@ void CPropTextPage::FillLists()
     if (const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr)
         for (int column = 1; column <= table->GetColCount(); ++column) m_comboColumn->addItem(ColumnLetters(column));
 
-    m_comboFace->clear();
-    m_comboFace->addItems({QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐ明朝"),
-                           QStringLiteral("ＭＳ Ｐゴシック")});
-    for (const QString& family : QFontDatabase::families())
-        if (!family.startsWith(u'@')) m_comboFace->addItem(family);
-    m_comboFace->lineEdit()->setMaxLength(32);
-    m_comboSize->clear();
-    for (const char16_t* size : kSizes) m_comboSize->addItem(QString::fromUtf16(size));
-    m_comboSize->lineEdit()->setMaxLength(4);
+    FillFaceNames(*m_comboFace);
+    FillFontSizes(*m_comboSize);
 
-    const auto* app = dynamic_cast<CCorvaneApp*>(AfxGetApp());
-    m_dateFormats = app && !app->GetDateFormats().isEmpty() ? app->GetDateFormats() : BuildDateFormatList();
+    m_dateFormats = OfferedDateFormats();
     m_comboDateFormat->clear();
-    static const char16_t* const kLabels[] = {u"年のみ（", u"年のみ（", u"年のみ（", u"月のみ（", u"日のみ（", u"曜日のみ（"};
-    for (int j = 0; j < m_dateFormats.size(); ++j) {
-        const QString today = GetDateFormatEra(QDate::currentDate(), m_dateFormats[j]);
-        if (j >= 6) m_comboDateFormat->addItem(today);
-        else m_comboDateFormat->addItem(QString::fromUtf16(kLabels[j]) + today + QChar(j == 0 ? u')' : u'）'));
-    }
+    m_comboDateFormat->addItems(DateFormatLabels(m_dateFormats));
 }
 
 int CPropTextPage::DateIndexOf(const QString& format) const
@@ -433,14 +414,7 @@ void CPropTextPage::OnSpacingChanged(CUIntEdit& edit, Value& value)
 
 void CPropTextPage::OnColorButton()
 {
-    CColorMenu menu(this);
-    const unsigned id = menu.Choose(m_buttonColor->mapToGlobal(m_buttonColor->rect().bottomLeft()));
-    if (id == ColorMenuId::Custom) {
-        COLORREF color = m_crColor;
-        if (ChooseColorModal(color, this)) SetCustomColor(color);
-    } else if (id != 0) {
-        OnColorMenuSelect(id);
-    }
+    if (const std::optional<COLORREF> color = PickColorBelow(*m_buttonColor, m_crColor)) SetCustomColor(*color);
 }
 
 void CPropTextPage::OnColorMenuSelect(unsigned id)

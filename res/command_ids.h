@@ -103,6 +103,7 @@ enum : unsigned {
     ID_TABLE_PRINT_SETTINGS = 33040,
     ID_TABLE_PRINT_PREVIEW = 33041,
     ID_TABLE_PRINT = 33042,
+    ID_ATTR_DEFAULTS = 33057,
     ID_IMAGE_RESOLUTION = 33039,
     ID_SNAP_TO_GRID = 33046,
     // The corner of a dragged selection that snaps to the grid: top left, top right, bottom left,
