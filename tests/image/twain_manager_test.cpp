@@ -16,6 +16,8 @@
 #include <cctype>
 #include <cstring>
 
+#include <dlfcn.h>
+
 namespace {
 
 // A private SANE configuration holding only the "test" device, with the given test.conf lines.
@@ -25,6 +27,7 @@ public:
     explicit SaneTestDevice(const QByteArray& conf, const QByteArray& backends = "test\n")
     {
         static QTemporaryDir folder;
+        KeepTestBackendMapped();
         m_dir = folder.path();
         Write(QStringLiteral("dll.conf"), backends);
         Write(QStringLiteral("test.conf"), conf);
@@ -41,6 +44,15 @@ public:
     }
 
 private:
+    // The test backend's reader thread loses its buffer when a read is cancelled under it. SANE
+    // unloads the backend at exit, which would leave the leak checker an unnamed module; held
+    // mapped, the backend is named and its own leak is suppressed by name, nothing else.
+    static void KeepTestBackendMapped()
+    {
+        static void* const backend = dlopen(CORVANE_SANE_BACKEND_DIR "/libsane-test.so.1", RTLD_NOW | RTLD_NODELETE);
+        (void)backend;
+    }
+
     void Write(const QString& name, const QByteArray& text) const
     {
         QFile file(m_dir + u'/' + name);
