@@ -6,6 +6,7 @@
 #include "app/corvane_doc.h"
 #include "bench/form_jpeg.h"
 #include "bench/form_texts.h"
+#include "bench/widget_bench_main.h"
 #include "foundation/image.h"
 #include "objects/draw_barcode.h"
 #include "objects/shape_object.h"
@@ -123,10 +124,5 @@ BENCHMARK(BM_Baseline_DecodeTheFormJpeg)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include "app/corvane_doc.h"
 #include "bench/form_texts.h"
+#include "bench/widget_bench_main.h"
 #include "tests/support/form_fixture.h"
 #include "view/text_edit_wnd.h"
 
@@ -86,10 +87,5 @@ BENCHMARK(BM_EditorKeystroke)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
