@@ -8,6 +8,7 @@
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/width_maps.h"
+#include "tests/support/table_rows.h"
 #include "view/find_text_dialogs.h"
 
 #include <QApplication>
@@ -32,10 +33,7 @@ protected:
     CTable& Table(const std::vector<std::vector<QString>>& rows)
     {
         auto table = std::make_unique<CTable>();
-        table->NewTable(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
-        for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-            for (int column = 0; column < static_cast<int>(rows[row].size()); ++column)
-                table->SetCellText(row, column, rows[row][column]);
+        FillTable(*table, rows);
         CTable& added = *table;
         form.doc.SetTable(std::move(table));
         return added;

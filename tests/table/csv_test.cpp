@@ -3,6 +3,7 @@
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_test_support.h"
+#include "tests/support/table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,8 @@ TEST(Csv, FieldsRecordsQuotesAndLineEndsAreReadAsRfc4180Has)
 TEST(Csv, PythonsCsvModuleReadsWhatTheWriterWrites)
 {
     CTable table;
-    table.NewTable(2, 3);
     const Rows rows{{"a, b", "say \"hi\"", "plain"}, {"", "x", "日本"}};
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column) table.SetCellText(row, column, rows[row][column]);
+    FillTable(table, rows);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("w.csv"));
     ModalResponder responder;

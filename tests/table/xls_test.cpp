@@ -3,6 +3,7 @@
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_test_support.h"
+#include "tests/support/table_rows.h"
 
 #include <QListWidget>
 
@@ -24,10 +25,7 @@ TEST(Xls, XlrdReadsOurWorkbook)
     };
     for (const Case& c : cases) {
         CTable table;
-        table.NewTable(static_cast<int>(c.rows.size()), c.rows.empty() ? 0 : static_cast<int>(c.rows[0].size()));
-        for (std::size_t row = 0; row < c.rows.size(); ++row)
-            for (std::size_t column = 0; column < c.rows[row].size(); ++column)
-                table.SetCellText(static_cast<int>(row), static_cast<int>(column), c.rows[row][column]);
+        FillTable(table, c.rows);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.xls"));
         ModalResponder responder;
