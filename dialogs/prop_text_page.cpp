@@ -35,16 +35,7 @@ CDrawRect* AsText(CDrawObj* object)
 
 QString UprightFace(const LOGFONT& font)
 {
-    QString face = FaceName(font);
-    if (face.startsWith(u'@')) face.remove(0, 1);
-    return face;
-}
-
-QComboBox* MakeList(std::initializer_list<const char16_t*> items)
-{
-    auto* combo = new QComboBox;
-    for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
-    return combo;
+    return UprightFaceName(FaceName(font));
 }
 
 // An era format is the era's name followed by the year alone, for whichever era it names.
@@ -75,8 +66,8 @@ void CPropTextPage::BuildControls()
     editFont.setPixelSize(12);
     m_editText->setFont(editFont);
     grid->addWidget(m_editText, 0, 0, 1, 4);
-    m_comboHAlign = MakeList({u"左詰め", u"中央揃え", u"右詰め"});
-    m_comboVAlign = MakeList({u"上詰め", u"中央揃え", u"下詰め"});
+    m_comboHAlign = MakeChoiceList({u"左詰め", u"中央揃え", u"右詰め"});
+    m_comboVAlign = MakeChoiceList({u"上詰め", u"中央揃え", u"下詰め"});
     m_comboColumn = new QComboBox;
     grid->addWidget(new QLabel(QStringLiteral("横位置")), 1, 0);
     grid->addWidget(m_comboHAlign, 1, 1);
@@ -297,13 +288,7 @@ void CPropTextPage::ShowValues()
     m_boxAutoDate->SetCheck(m_autoDate.value);
     m_boxNoLineBreak->SetCheck(m_noLineBreak.value);
     m_boxNotPrinted->SetCheck(m_notPrinted.value);
-    // Neither radio button is checked while the directions differ.
-    m_radioHorizontal->setAutoExclusive(false);
-    m_radioVertical->setAutoExclusive(false);
-    m_radioHorizontal->setChecked(m_direction.value == 0);
-    m_radioVertical->setChecked(m_direction.value == 1);
-    m_radioHorizontal->setAutoExclusive(true);
-    m_radioVertical->setAutoExclusive(true);
+    ShowWritingDirection(*m_radioHorizontal, *m_radioVertical, m_direction.value);
 }
 
 void CPropTextPage::UpdateControlStates()
@@ -480,9 +465,7 @@ void CPropTextPage::ApplyToSelection(const DrawObjList& list)
         if (m_bColorChanged) object->m_crText = m_crColor;
         if (m_direction.changed) {
             object->m_bVertical = m_direction.value == 1;
-            const QString face = FaceName(object->m_logFont);
-            if (object->m_bVertical && !face.startsWith(u'@')) SetFaceName(object->m_logFont, u'@' + face);
-            if (!object->m_bVertical && face.startsWith(u'@')) SetFaceName(object->m_logFont, face.mid(1));
+            SetFaceName(object->m_logFont, DirectedFaceName(FaceName(object->m_logFont), object->m_bVertical));
         }
         if (m_evenSpacing.changed) object->m_bEvenSpacing = m_evenSpacing.value == 1;
         if (m_lineSpacing.changed) object->m_nLineSpacing = m_lineSpacing.value;

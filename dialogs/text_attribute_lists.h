@@ -4,11 +4,19 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 class QComboBox;
+class QRadioButton;
 
 // The four Japanese standard faces, then every font family of the system.
 void FillFaceNames(QComboBox& box);
 void FillFontSizes(QComboBox& box);
+// A drop-down list of the items, in order.
+QComboBox* MakeChoiceList(std::initializer_list<const char16_t*> items);
+// The writing direction in its two buttons: 0 horizontal, 1 vertical, neither checked for any
+// other value (the objects differ).
+void ShowWritingDirection(QRadioButton& horizontal, QRadioButton& vertical, int direction);
 // The application's date formats (built here when no application has loaded them).
 QStringList OfferedDateFormats();
 // One label per format, today's date in it, with the kind of date in front for the first six.
