@@ -1,10 +1,12 @@
 // The text sheet over 500 selected text objects on a form shown in its main window: opening
 // the sheet (its text page made and loaded) and one live change on the page (written into every
-// object, laid out and the form view repainted). Baseline: laying the 500 objects out alone.
+// object, laid out and the form view repainted), on the text page and on the calculation page
+// (which recalculates the document as well). Baseline: laying the 500 objects out alone.
 
 #include "app/corvane_doc.h"
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "objects/draw_rect.h"
+#include "platform/three_state_box.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
@@ -76,6 +78,19 @@ void BM_LiveChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiveChange)->Unit(benchmark::kMillisecond);
+
+void BM_CalcLiveChange(benchmark::State& state)
+{
+    Form& form = TheForm();
+    CDrawTextPropSheet sheet(&form.doc, nullptr);
+    sheet.SetSelection(form.doc.GetFormView()->m_selection);
+    sheet.SetActivePage(1);
+    for (auto _ : state) {
+        sheet.m_calcPage.m_boxThousands->click();
+        form.doc.GetFormView()->repaint();
+    }
+}
+BENCHMARK(BM_CalcLiveChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
