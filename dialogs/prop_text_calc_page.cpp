@@ -3,6 +3,7 @@
 #include "app/corvane_doc.h"
 #include "dialogs/field_number_dlg.h"
 #include "dialogs/filter_edits.h"
+#include "dialogs/text_attribute_lists.h"
 #include "objects/calc_references.h"
 #include "objects/draw_rect.h"
 #include "platform/message_box.h"
@@ -91,13 +92,6 @@ QString FieldLine(int number, double value)
     const int digits = static_cast<int>(QString::number(number).size());
     const QString spacer(std::max(1, 5 - digits), u' ');
     return QStringLiteral("[%1]%2n%1 =%3").arg(number).arg(spacer, QString::number(value, 'f', 3));
-}
-
-QComboBox* MakeList(std::initializer_list<const char16_t*> items)
-{
-    auto* combo = new QComboBox;
-    for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
-    return combo;
 }
 
 // A stored index outside the list's items shows no item.
