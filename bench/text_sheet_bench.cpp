@@ -1,7 +1,7 @@
 // The text sheet over 500 selected text objects on a form shown in its main window: opening
-// the sheet (its text page made and loaded) and one live change on the page (written into every
-// object, laid out and the form view repainted), on the text page and on the calculation page
-// (which recalculates the document as well). Baseline: laying the 500 objects out alone.
+// the sheet on its text page or on its calculation page (made and loaded), and one live change
+// on either page (written into every object, laid out and the form view repainted; the
+// calculation page recalculates the document as well). Baseline: laying the 500 objects out alone.
 
 #include "app/corvane_doc.h"
 #include "dialogs/draw_obj_prop_sheets.h"
@@ -63,6 +63,18 @@ void BM_OpenTextSheet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenTextSheet)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCalcPage(benchmark::State& state)
+{
+    Form& form = TheForm();
+    for (auto _ : state) {
+        CDrawTextPropSheet sheet(&form.doc, nullptr);
+        sheet.SetSelection(form.doc.GetFormView()->m_selection);
+        sheet.SetActivePage(1);
+        benchmark::DoNotOptimize(sheet.m_calcPage.IsLoaded());
+    }
+}
+BENCHMARK(BM_OpenCalcPage)->Unit(benchmark::kMillisecond);
 
 void BM_LiveChange(benchmark::State& state)
 {

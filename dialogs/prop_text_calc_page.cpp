@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -211,31 +210,34 @@ void CPropTextCalcPage::RemoveLastToken(QString& expression)
     expression.truncate(std::max<qsizetype>(0, LastTokenStart(expression)));
 }
 
-bool CPropTextCalcPage::RefersToSelection(const CDrawObj& candidate, const DrawObjList& list) const
+std::unordered_set<UINT> CPropTextCalcPage::DependentNumbers(const DrawObjList& list) const
 {
-    std::unordered_set<UINT> selected;
-    for (const CDrawObj* object : list) selected.insert(static_cast<UINT>(object->m_nNumber));
-    // A text sharing a selected object's number is read in its place.
-    if (selected.contains(static_cast<UINT>(candidate.m_nNumber))) return true;
-    std::unordered_multimap<UINT, const CDrawObj*> byNumber;
-    if (m_pDocument)
-        for (const auto& object : m_pDocument->GetObjects())
-            if (object->m_nKind == DrawObjKind::Text) byNumber.emplace(static_cast<UINT>(object->m_nNumber), object.get());
-
-    std::unordered_set<UINT> seen;
-    std::vector<UINT> pending = CalcReferences(candidate.m_strExpression);
+    std::unordered_set<UINT> dependent;
+    std::vector<UINT> pending;
+    for (const CDrawObj* object : list)
+        if (dependent.insert(static_cast<UINT>(object->m_nNumber)).second) pending.push_back(static_cast<UINT>(object->m_nNumber));
+    if (!m_pDocument) return dependent;
+    // Who reads each number, so that the walk goes from the list to every text computed from it.
+    std::unordered_multimap<UINT, UINT> readers;
+    for (const auto& object : m_pDocument->GetObjects())
+        if (object->m_nKind == DrawObjKind::Text)
+            for (const UINT number : CalcReferences(object->m_strExpression))
+                readers.emplace(number, static_cast<UINT>(object->m_nNumber));
     while (!pending.empty()) {
-        const UINT number = pending.back();
+        const auto [first, last] = readers.equal_range(pending.back());
         pending.pop_back();
-        if (selected.contains(number)) return true;
-        if (!seen.insert(number).second) continue;
-        const auto [first, last] = byNumber.equal_range(number);
-        for (auto found = first; found != last; ++found) {
-            const std::vector<UINT> further = CalcReferences(found->second->m_strExpression);
-            pending.insert(pending.end(), further.begin(), further.end());
-        }
+        for (auto reader = first; reader != last; ++reader)
+            if (dependent.insert(reader->second).second) pending.push_back(reader->second);
     }
-    return false;
+    return dependent;
+}
+
+bool CPropTextCalcPage::RefersToSelection(const CDrawObj& candidate, const std::unordered_set<UINT>& dependent)
+{
+    // A text sharing a dependent number is read in that one's place.
+    if (dependent.contains(static_cast<UINT>(candidate.m_nNumber))) return true;
+    const std::vector<UINT> references = CalcReferences(candidate.m_strExpression);
+    return std::any_of(references.begin(), references.end(), [&](UINT number) { return dependent.contains(number); });
 }
 
 void CPropTextCalcPage::FillFieldList(const DrawObjList& list)
@@ -245,11 +247,12 @@ void CPropTextCalcPage::FillFieldList(const DrawObjList& list)
     const CCorvaneView* view = m_pDocument->GetFormView();
     const std::vector<CDrawObj*> noSelection;
     const std::vector<CDrawObj*>& selection = view ? view->m_selection : noSelection;
+    const std::unordered_set<UINT> dependent = DependentNumbers(list);
     std::vector<std::pair<int, QString>> lines;
     for (const auto& object : m_pDocument->GetObjects()) {
         if (object->m_nKind != DrawObjKind::Text) continue;
         if (std::find(selection.begin(), selection.end(), object.get()) != selection.end()) continue;
-        if (RefersToSelection(*object, list)) continue;
+        if (RefersToSelection(*object, dependent)) continue;
         lines.emplace_back(object->m_nNumber, FieldLine(object->m_nNumber, object->EvaluateText()));
     }
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

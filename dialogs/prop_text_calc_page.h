@@ -5,6 +5,9 @@
 // own number. Like the text page it writes each change into the objects at once.
 
 #include "dialogs/attribute_page.h"
+#include "platform/win_types.h"
+
+#include <unordered_set>
 
 class CCorvaneDoc;
 class CSignedFloatEdit;
@@ -35,9 +38,6 @@ public:
     // a parenthesis, a lone "n" or a number ending in a point).
     static int ClassifyExpressionEnd(const QString& expression);
     static void RemoveLastToken(QString& expression);
-    // Whether the candidate's value depends, directly or through other calculated texts, on an
-    // object of the list: naming it in their expressions would make a cycle.
-    bool RefersToSelection(const CDrawObj& candidate, const DrawObjList& list) const;
 
     const QString& Expression() const { return m_strExpression; }
 
@@ -61,6 +61,12 @@ private:
 
     void BuildControls();
     void FillFieldList(const DrawObjList& list);
+    // The numbers of the list's objects and of every text whose expression reads one of them,
+    // directly or through others.
+    std::unordered_set<UINT> DependentNumbers(const DrawObjList& list) const;
+    // Whether the candidate's value depends on the edited objects (their dependent numbers):
+    // naming it in their expressions would make a cycle.
+    static bool RefersToSelection(const CDrawObj& candidate, const std::unordered_set<UINT>& dependent);
     // Rebuilds every object's list of referenced numbers from its own expression.
     static void CollectReferences(const DrawObjList& list);
     void ShowNumber();
