@@ -72,7 +72,8 @@ qsizetype LastTokenStart(const QString& expression, QString* token = nullptr)
     return start;
 }
 
-// A number as the formula reads one: a sign, digits and at most one point inside them.
+// A number as the formula reads one: an optional minus sign, then digits with at most one point,
+// which does not end them.
 bool IsTypedNumber(const QString& text)
 {
     const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
