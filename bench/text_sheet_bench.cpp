@@ -52,29 +52,19 @@ void BM_LayoutAlone(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutAlone)->Unit(benchmark::kMillisecond);
 
+// Argument: the page the sheet opens on, 0 the text page, 1 the calculation page.
 void BM_OpenTextSheet(benchmark::State& state)
 {
     Form& form = TheForm();
+    const int page = static_cast<int>(state.range(0));
     for (auto _ : state) {
         CDrawTextPropSheet sheet(&form.doc, nullptr);
         sheet.SetSelection(form.doc.GetFormView()->m_selection);
-        sheet.SetActivePage(0);
-        benchmark::DoNotOptimize(sheet.m_textPage.IsLoaded());
+        sheet.SetActivePage(page);
+        benchmark::DoNotOptimize(sheet.GetPage(page)->IsCreated());
     }
 }
-BENCHMARK(BM_OpenTextSheet)->Unit(benchmark::kMillisecond);
-
-void BM_OpenCalcPage(benchmark::State& state)
-{
-    Form& form = TheForm();
-    for (auto _ : state) {
-        CDrawTextPropSheet sheet(&form.doc, nullptr);
-        sheet.SetSelection(form.doc.GetFormView()->m_selection);
-        sheet.SetActivePage(1);
-        benchmark::DoNotOptimize(sheet.m_calcPage.IsLoaded());
-    }
-}
-BENCHMARK(BM_OpenCalcPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTextSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LiveChange(benchmark::State& state)
 {
