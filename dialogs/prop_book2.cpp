@@ -90,8 +90,8 @@ void CPropBook2::BuildControls()
     grid->addWidget(CSpinButton::Pair(*m_editRowHeight, *m_spinRowHeight), 1, 3);
     m_boxFitRectToTable = new QCheckBox(QStringLiteral("ｵﾌﾞｼﾞｪｸﾄをｾﾙの大きさに合わせる"));
     grid->addWidget(m_boxFitRectToTable, 2, 0, 1, 4);
-    m_comboHAlign = MakeChoiceList({u"左詰め", u"中央揃え", u"右詰め"});
-    m_comboVAlign = MakeChoiceList({u"上詰め", u"中央揃え", u"下詰め"});
+    m_comboHAlign = MakeList({u"左詰め", u"中央揃え", u"右詰め"});
+    m_comboVAlign = MakeList({u"上詰め", u"中央揃え", u"下詰め"});
     grid->addWidget(new QLabel(QStringLiteral("横位置")), 3, 0);
     grid->addWidget(m_comboHAlign, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("縦位置")), 3, 2);
@@ -132,8 +132,8 @@ void CPropBook2::BuildControls()
     grid->addWidget(m_radioHorizontal, 8, 0);
     grid->addWidget(m_radioVertical, 8, 1);
     grid->addWidget(m_boxEvenSpacing, 8, 2);
-    m_comboDecimals = MakeChoiceList({u"0桁", u"1桁", u"2桁", u"3桁", u"自動"});
-    m_comboRounding = MakeChoiceList({u"四捨五入", u"切り捨て", u"切り上げ"});
+    m_comboDecimals = MakeList({u"0桁", u"1桁", u"2桁", u"3桁", u"自動"});
+    m_comboRounding = MakeList({u"四捨五入", u"切り捨て", u"切り上げ"});
     grid->addWidget(new QLabel(QStringLiteral("少数点以下ｹﾀ数")), 9, 0);
     grid->addWidget(m_comboDecimals, 9, 1);
     grid->addWidget(new QLabel(QStringLiteral("端数処理")), 9, 2);

@@ -66,8 +66,8 @@ void CPropTextPage::BuildControls()
     editFont.setPixelSize(12);
     m_editText->setFont(editFont);
     grid->addWidget(m_editText, 0, 0, 1, 4);
-    m_comboHAlign = MakeChoiceList({u"左詰め", u"中央揃え", u"右詰め"});
-    m_comboVAlign = MakeChoiceList({u"上詰め", u"中央揃え", u"下詰め"});
+    m_comboHAlign = MakeList({u"左詰め", u"中央揃え", u"右詰め"});
+    m_comboVAlign = MakeList({u"上詰め", u"中央揃え", u"下詰め"});
     m_comboColumn = new QComboBox;
     grid->addWidget(new QLabel(QStringLiteral("横位置")), 1, 0);
     grid->addWidget(m_comboHAlign, 1, 1);

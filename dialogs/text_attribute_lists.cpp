@@ -29,7 +29,7 @@ void FillFontSizes(QComboBox& box)
     if (box.lineEdit()) box.lineEdit()->setMaxLength(4);
 }
 
-QComboBox* MakeChoiceList(std::initializer_list<const char16_t*> items)
+QComboBox* MakeList(std::initializer_list<const char16_t*> items)
 {
     auto* combo = new QComboBox;
     for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));

@@ -12,8 +12,8 @@ class QRadioButton;
 // The four Japanese standard faces, then every font family of the system.
 void FillFaceNames(QComboBox& box);
 void FillFontSizes(QComboBox& box);
-// A drop-down list of the items, in order.
-QComboBox* MakeChoiceList(std::initializer_list<const char16_t*> items);
+// A drop-down list of the given items.
+QComboBox* MakeList(std::initializer_list<const char16_t*> items);
 // The writing direction in its two buttons: 0 horizontal, 1 vertical, neither checked for any
 // other value (the objects differ).
 void ShowWritingDirection(QRadioButton& horizontal, QRadioButton& vertical, int direction);
