@@ -88,7 +88,7 @@ void CPropBook2::BuildControls()
     grid->addWidget(CSpinButton::Pair(*m_editWidth, *m_spinWidth), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("高さ：")), 1, 2);
     grid->addWidget(CSpinButton::Pair(*m_editRowHeight, *m_spinRowHeight), 1, 3);
-    m_boxFitRectToTable = new QCheckBox(QStringLiteral("ｵﾌﾞｼﾞｪｸﾄをｾﾙの大きさに合わせる"));
+    m_boxFitRectToTable = new QCheckBox(QStringLiteral("ｵﾌﾞｼﾞェｸﾄをｾﾙの大きさに合わせる"));
     grid->addWidget(m_boxFitRectToTable, 2, 0, 1, 4);
     m_comboHAlign = MakeList({u"左詰め", u"中央揃え", u"右詰め"});
     m_comboVAlign = MakeList({u"上詰め", u"中央揃え", u"下詰め"});

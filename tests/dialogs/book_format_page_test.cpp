@@ -6,11 +6,13 @@
 #include "objects/draw_book.h"
 #include "objects/draw_rect.h"
 #include "platform/archive.h"
+#include "platform/cdc.h"
 #include "platform/message_box.h"
 #include "platform/spin_button.h"
 #include "platform/standard_ids.h"
 #include "platform/three_state_box.h"
 #include "res/command_ids.h"
+#include "tests/support/canvas.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/object_record.h"
 #include "tests/table/table_pane_fixture.h"
@@ -169,6 +171,30 @@ TEST_F(BookFormatPageTest, OkWritesOnlyTheChangedFieldsOfTheChosenColumnsAndOneU
 
     Undo();
     EXPECT_EQ(Record(), before);
+}
+
+TEST_F(BookFormatPageTest, TheFormShowsTheColumnsFormatsAfterOkAndAsTheyWereAfterUndo)
+{
+    const auto redInColumnA = [this] {
+        QImage image = WhiteCanvas(300, 100);
+        {
+            CDC dc(image);
+            book->Draw(dc, false);
+        }
+        int red = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) red += PixelAt(image, x, y) == RGB(255, 0, 0);
+        return red;
+    };
+    EXPECT_EQ(redInColumnA(), 0);
+    Edit([](CDrawBookPropSheet&, CPropBook2& page) {
+        Choose(*page.m_comboColumn, 1);
+        page.OnColorMenuSelect(ID_COLOR_FIRST + 9);
+        return true;
+    });
+    EXPECT_GT(redInColumnA(), 0);
+    Undo();
+    EXPECT_EQ(redInColumnA(), 0);
 }
 
 TEST_F(BookFormatPageTest, CancelWritesNothingButKeepsWhatApplyWroteAndUndoRestoresIt)
