@@ -33,6 +33,8 @@ public:
     void OnApply() override;
     // "全般".
     void OnGeneral();
+    // Says so and is true when the sheet shows no column or no row: such a table is not taken.
+    bool RefusesEmptyTable() const;
     // IDOK or IDCANCEL.
     int DoModal() { return CPropertySheet::DoModal(); }
     // The working record of a table column, or null.
