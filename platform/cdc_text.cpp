@@ -30,6 +30,17 @@ QString StripPrefixes(const QString& text, qsizetype* underlined)
     return result;
 }
 
+// Each code point's logical width as DrawText measures it alone; a line break alone is two
+// empty lines, so it has none.
+template <class Sink>
+void ForEachCharacterWidth(QStringView line, const DeviceFont& font, int deviceExtra, double scaleX, Sink sink)
+{
+    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        sink(lineBreak ? 0 : RoundHalfAway((font.Advance(c) + deviceExtra) / scaleX));
+    });
+}
+
 std::vector<QString> SplitAtLineBreaks(const QString& text)
 {
     // Measuring a character at a time makes this the common case.
@@ -95,14 +106,15 @@ int CDC::DeviceTextWidth(const DeviceFont& font, QStringView text) const
 
 void CDC::GetCharacterWidths(QStringView line, std::vector<int>* widths) const
 {
-    const auto font = CurrentFont();
-    const int extra = DeviceCharacterExtra();
     widths->clear();
-    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
-        // A line break alone is two empty lines.
-        const bool lineBreak = c == u'\r' || c == u'\n';
-        widths->push_back(lineBreak ? 0 : RoundHalfAway((font->Advance(c) + extra) / ScaleX()));
-    });
+    ForEachCharacterWidth(line, *CurrentFont(), DeviceCharacterExtra(), ScaleX(), [widths](int width) { widths->push_back(width); });
+}
+
+qint64 CDC::GetCharacterWidthSum(QStringView line) const
+{
+    qint64 sum = 0;
+    ForEachCharacterWidth(line, *CurrentFont(), DeviceCharacterExtra(), ScaleX(), [&sum](int width) { sum += width; });
+    return sum;
 }
 
 CSize CDC::GetTextExtent(const QString& text) const
