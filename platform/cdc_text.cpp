@@ -35,9 +35,12 @@ QString StripPrefixes(const QString& text, qsizetype* underlined)
 template <class Sink>
 void ForEachCharacterWidth(QStringView line, const DeviceFont& font, int deviceExtra, double scaleX, Sink sink)
 {
+    // At one device unit per logical unit (layout measures so) the widths are the advances.
+    const bool unscaled = scaleX == 1.0;
     ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
-        const bool lineBreak = c == u'\r' || c == u'\n';
-        sink(lineBreak ? 0 : RoundHalfAway((font.Advance(c) + deviceExtra) / scaleX));
+        if (c == u'\r' || c == u'\n') return sink(0);
+        const int device = font.Advance(c) + deviceExtra;
+        sink(unscaled ? device : RoundHalfAway(device / scaleX));
     });
 }
 
@@ -317,6 +320,8 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         runClipped = false;
     };
     std::size_t cell = 0;
+    // The cells share all but their left edges.
+    const CPoint farCorner = ToDevice({right, bottom});
     ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
         if (cell >= lefts.size()) return;
         const int left = lefts[cell++];
@@ -324,7 +329,9 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         if (c == u'\r' || c == u'\n') return;
         const QStringView character = line.mid(at, units);
         const CPoint origin = ToDevice({left, top});
-        const QRect area = DeviceRect(left, top, right, bottom);
+        CRect cellRect(origin, farCorner);
+        cellRect.NormalizeRect();
+        const QRect area = cellRect.ToQRect();
         const QRectF bounds = DeviceTextBounds(*font, origin, character);
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!QRectF(area).intersects(bounds)) return;
