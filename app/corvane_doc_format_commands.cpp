@@ -20,6 +20,11 @@ constexpr LONG kNormalWeight = 400;
 constexpr LONG kLargestFontSize = 999;
 constexpr LONG kSmallestFontSize = 1;
 
+CFontToolBar& FontBarOf(CCorvaneView& view)
+{
+    return static_cast<CMainFrame&>(view.GetParentFrame()).GetFontBar();
+}
+
 bool IsText(const CDrawObj* object)
 {
     return object->m_nKind == DrawObjKind::Text;
@@ -69,7 +74,9 @@ void CCorvaneDoc::OnFontStyle(unsigned id)
             SetModifiedFlag();
         }
     }
-    if (m_pFormView) m_pFormView->ReloadTextEditor();
+    if (!m_pFormView) return;
+    m_pFormView->ReloadTextEditor();
+    if (id == ID_FONT_UNDERLINE) FontBarOf(*m_pFormView).CheckUnderline(state);
 }
 
 void CCorvaneDoc::OnUpdateFontStyle(CCmdUI* ui)
@@ -150,7 +157,7 @@ void CCorvaneDoc::OnFontSizeStep(unsigned id)
     if (!m_pFormView) return;
     const std::vector<CDrawObj*> selection = SelectedObjects();
     if (selection.size() == 1)
-        static_cast<CMainFrame&>(m_pFormView->GetParentFrame()).GetFontBar().GetSizeCombo().SetSize(selection.front()->m_logFont.lfHeight);
+        FontBarOf(*m_pFormView).GetSizeCombo().SetSize(selection.front()->m_logFont.lfHeight);
     m_pFormView->setFocus();
     m_pFormView->ReloadTextEditor();
 }

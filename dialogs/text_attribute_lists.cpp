@@ -28,6 +28,13 @@ void FillFontSizes(QComboBox& box)
     if (box.lineEdit()) box.lineEdit()->setMaxLength(4);
 }
 
+QComboBox* MakeList(std::initializer_list<const char16_t*> items)
+{
+    auto* combo = new QComboBox;
+    for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
+    return combo;
+}
+
 QStringList OfferedDateFormats()
 {
     const auto* app = dynamic_cast<CCorvaneApp*>(AfxGetApp());

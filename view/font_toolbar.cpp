@@ -5,6 +5,7 @@
 #include "objects/face_name.h"
 #include "platform/gdi_structs.h"
 #include "platform/message_box.h"
+#include "res/command_ids.h"
 #include "view/corvane_view.h"
 #include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
@@ -190,6 +191,13 @@ void CFontToolBar::OnSizeDropDown()
     const int size = CheckedSize(false);
     m_pSizeCombo->FillSizes(known == catalogue.end() ? QString() : known->face);
     m_pSizeCombo->SetSize(size);
+}
+
+void CFontToolBar::CheckUnderline(bool checked)
+{
+    QAction& button = m_frame.CommandAction(ID_FONT_UNDERLINE);
+    button.setCheckable(true);
+    button.setChecked(checked);
 }
 
 void CFontToolBar::OnUpdateCmdUI()

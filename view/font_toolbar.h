@@ -44,6 +44,8 @@ public:
     void OnUpdateCmdUI();
     void ApplyFace();
     void ApplySize();
+    // The underline button shows the state the command left, before the next idle update.
+    void CheckUnderline(bool checked);
 
     CLocalComboBox& GetFaceCombo() const { return *m_pFaceCombo; }
     CFontSizeCombo& GetSizeCombo() const { return *m_pSizeCombo; }
