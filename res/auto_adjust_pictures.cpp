@@ -49,6 +49,14 @@ void DrawCaption(QPainter& painter, const QString& caption)
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
+// A machine's grey body.
+void DrawCase(QPainter& painter, const QRectF& body)
+{
+    painter.setPen(QPen(kCaseEdge, 2));
+    painter.setBrush(kCase);
+    painter.drawRoundedRect(body, 10, 10);
+}
+
 QImage BlankPicture()
 {
     QImage picture(kAutoAdjustPictureWidth, kAutoAdjustPictureHeight, QImage::Format_RGB32);
@@ -62,15 +70,13 @@ QImage DrawPrintPicture()
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     // The printer, its output tray open towards the sheet.
-    painter.setPen(QPen(kCaseEdge, 2));
-    painter.setBrush(kCase);
-    painter.drawRoundedRect(QRectF(20, 70, 150, 90), 10, 10);
+    DrawCase(painter, QRectF(20, 70, 150, 90));
     painter.setBrush(QColor(60, 64, 74));
     painter.drawRect(QRectF(40, 92, 110, 8));
     painter.setBrush(QColor(120, 200, 120));
     painter.drawEllipse(QPointF(150, 140), 5, 5);
     // The sheet it prints.
-    const QPointF sheet(250, 12);
+    const QPointF sheet(250, 20);
     const double width = 130;
     DrawTestSheet(painter, sheet, width);
     MarkCorner(painter, sheet);
@@ -93,10 +99,8 @@ QImage DrawScanPicture()
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     // The flatbed seen from above, lid open: the glass and its reference corner.
-    painter.setPen(QPen(kCaseEdge, 2));
-    painter.setBrush(kCase);
     const QRectF body(60, 8, 280, 190);
-    painter.drawRoundedRect(body, 10, 10);
+    DrawCase(painter, body);
     painter.setBrush(kGlass);
     const QRectF glass = body.adjusted(16, 16, -16, -16);
     painter.drawRect(glass);
