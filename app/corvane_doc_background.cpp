@@ -21,7 +21,6 @@
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
-#include <QFileInfo>
 
 namespace {
 
