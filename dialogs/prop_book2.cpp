@@ -12,6 +12,7 @@
 #include "platform/gdi_structs.h"
 #include "platform/spin_button.h"
 #include "platform/three_state_box.h"
+#include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
 #include "view/font_toolbar.h"
 
@@ -198,7 +199,7 @@ void CPropBook2::Initialise()
     FillColumnChoice();
     for (CThreeStateBox* box : {m_boxAutoSize, m_boxBold, m_boxItalic, m_boxUnderline, m_boxEvenSpacing, m_boxThousands, m_boxCurrency})
         box->SetStyle(CThreeStateBox::Style::Manual);
-    for (const FontFaceEntry& entry : FontFaceCatalogue()) m_comboFace->addItem(entry.text);
+    FillFontFaceBox(*m_comboFace);
     m_comboFace->lineEdit()->setMaxLength(kFaceTextLimit);
     FillFontSizes(*m_comboSize);
     m_comboSize->lineEdit()->setMaxLength(kSizeTextLimit);
@@ -300,13 +301,7 @@ void CPropBook2::LoadColumns()
     m_editCharSpacing->setText(charSpacing ? QString::number(*charSpacing) : QString());
     m_comboFace->setCurrentIndex(-1);
     m_comboFace->setEditText(QString());
-    if (face) {
-        const QString upright = UprightFaceName(FaceName(records.front()->font));
-        const std::optional<FontFaceEntry> entry = LookUpFontFace(upright, records.front()->font.lfCharSet);
-        const int item = entry ? m_comboFace->findText(entry->text, Qt::MatchExactly) : -1;
-        if (item >= 0) m_comboFace->setCurrentIndex(item);
-        else m_comboFace->setEditText(upright);
-    }
+    if (face) m_comboFace->setEditText(FontFaceText(UprightFaceName(FaceName(records.front()->font)), records.front()->font.lfCharSet));
     m_bFilling = false;
 
     ClearChangedFlags();

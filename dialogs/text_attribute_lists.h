@@ -9,8 +9,6 @@
 class QComboBox;
 class QRadioButton;
 
-// The four Japanese standard faces, then every font family of the system.
-void FillFaceNames(QComboBox& box);
 void FillFontSizes(QComboBox& box);
 // A drop-down list of the given items.
 QComboBox* MakeList(std::initializer_list<const char16_t*> items);
