@@ -28,18 +28,7 @@ void CCorvaneApp::OnAttrDefaults()
     AttrDefaults values = ReadAttrDefaults();
     CAttrDefaultDlg dialog(values, m_document->Settings().fixedTexts, OfferedDateFormats(), m_mainFrame.get());
     m_pAttrDefaultDlg = &dialog;
-    int result = IDCANCEL;
-    if (m_mainFrame) {
-        // The font toolbar's boxes, its colour button and the colour menu choose for the dialog;
-        // every other command waits for it.
-        m_mainFrame->SetCommandGate([](unsigned id) {
-            return id == ID_FONT_COLOR_BUTTON || (id >= ID_COLOR_FIRST && id <= ID_COLOR_CUSTOM);
-        });
-        result = RunModalDialogBeside(dialog, {&m_mainFrame->GetFontBar()});
-        m_mainFrame->SetCommandGate({});
-    } else {
-        result = RunModalDialog(dialog);
-    }
+    const int result = m_mainFrame ? m_mainFrame->RunBesideFontBar(dialog) : RunModalDialog(dialog);
     m_pAttrDefaultDlg = nullptr;
     if (result == IDOK) WriteAttrDefaults(values);
 }

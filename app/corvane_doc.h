@@ -25,6 +25,7 @@ class CDrawTempTexts;
 class CGuideLine;
 class CImage;
 class QLockFile;
+class QWidget;
 class CTable;
 class CTableView;
 struct TableCellRange;
@@ -381,6 +382,9 @@ protected:
     bool SendColorToOpenSheet(unsigned id, COLORREF color);
     void OnUpdateNeedsTextSelected(CCmdUI* ui);
     void OnUpdateColorButton(CCmdUI* ui);
+    // The open sheet or dialog that a chosen colour goes to in place of the selection, in the
+    // order the colour command tries them; null when none is open.
+    QWidget* OpenColorReceiver() const;
     // One size step up or down for every selected text, within 1 .. 999.
     void OnFontSizeStep(unsigned id);
     void OnUpdateFontSize(CCmdUI* ui);

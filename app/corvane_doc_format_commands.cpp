@@ -105,8 +105,8 @@ void CCorvaneDoc::OnTextColor(unsigned id)
     COLORREF color = 0;
     if (id == ID_COLOR_CUSTOM) {
         // Over the dialog the colour is for, while the form waits for it.
-        CAttrDefaultDlg* defaults = OpenAttrDefaultDlg();
-        if (!ChooseColorModal(color, defaults ? static_cast<QWidget*>(defaults) : m_pFormView)) return;
+        QWidget* receiver = OpenColorReceiver();
+        if (!ChooseColorModal(color, receiver ? receiver : m_pFormView)) return;
     } else {
         color = CColorMenu::GetColor(id);
     }
@@ -119,6 +119,13 @@ void CCorvaneDoc::OnTextColor(unsigned id)
         SetModifiedFlag();
     }
     m_pFormView->ReloadTextEditor();
+}
+
+QWidget* CCorvaneDoc::OpenColorReceiver() const
+{
+    if (m_pFormView && m_pFormView->m_pBookSheet) return m_pFormView->m_pBookSheet;
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) return defaults;
+    return m_pFormView ? m_pFormView->m_pTextSheet : nullptr;
 }
 
 bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
@@ -153,7 +160,7 @@ void CCorvaneDoc::OnUpdateNeedsTextSelected(CCmdUI* ui)
 
 void CCorvaneDoc::OnUpdateColorButton(CCmdUI* ui)
 {
-    ui->Enable(OpenAttrDefaultDlg() || !SelectedTextObjects().empty());
+    ui->Enable(OpenColorReceiver() || !SelectedTextObjects().empty());
 }
 
 void CCorvaneDoc::OnFontSizeStep(unsigned id)

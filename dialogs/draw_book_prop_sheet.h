@@ -35,8 +35,7 @@ public:
     void OnGeneral();
     // Says so and is true when the sheet shows no column or no row: such a table is not taken.
     bool RefusesEmptyTable() const;
-    // IDOK or IDCANCEL.
-    int DoModal() { return CPropertySheet::DoModal(); }
+    using CPropertySheet::DoModal;
     // The working record of a table column, or null.
     BookColumn* FindColumn(int column);
     // Removing working records: page "表2" forgets them too, so no change pending there for a

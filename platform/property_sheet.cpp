@@ -113,10 +113,15 @@ void CPropertySheet::showEvent(QShowEvent* event)
 
 int CPropertySheet::DoModal()
 {
+    return DoModal(RunModalDialog);
+}
+
+int CPropertySheet::DoModal(const std::function<int(QDialog&)>& run)
+{
     // The start page is made before the modal run, as Windows creates it with the sheet, so a
     // responder meets the sheet as the user would.
     if (m_nActive < 0 && GetPageCount() > 0) SetActivePage(std::clamp(m_nStartPage, 0, GetPageCount() - 1));
-    return RunModalDialog(*this);
+    return run(*this);
 }
 
 bool CPropertySheet::ApplyNow()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class CPropertySheet;
@@ -65,8 +66,9 @@ public:
     // Shows the page, making it first when it has not been shown yet.
     bool SetActivePage(int index);
 
-    // IDOK or IDCANCEL, through the modal seam.
+    // IDOK or IDCANCEL, through the modal seam, or through `run` where the sheet shares the screen.
     int DoModal();
+    int DoModal(const std::function<int(QDialog&)>& run);
 
     // The Apply button (id 12321 on Windows); sheets may relabel it and take its click over.
     QPushButton* ApplyButton() const { return m_pApply; }

@@ -14,6 +14,8 @@
 #include "objects/shape_object.h"
 #include "platform/cmd_ui.h"
 #include "platform/message_box.h"
+#include "platform/modal_seam.h"
+#include "view/main_frame.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ constexpr unsigned IDS_SHAPE_SHEET = 62027;
 constexpr unsigned IDS_RECOGNITION_SHEET = 62029;
 constexpr unsigned IDS_BULK_TEXT_SHEET = 62034;
 constexpr unsigned IDS_BOOK_SHEET = 62039;
+
+// The sheets that take the toolbar's colour and follow its font boxes leave those usable.
+std::function<int(QDialog&)> BesideFontBar(const CCorvaneView& view)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(&view.GetParentFrame()))
+        return [frame](QDialog& sheet) { return frame->RunBesideFontBar(sheet); };
+    return RunModalDialog;
+}
 
 } // namespace
 
@@ -37,7 +47,7 @@ bool CCorvaneView::RunTextSheet(SheetUndoRecord& record)
     CDrawTextPropSheet sheet(GetDocument(), this);
     sheet.SetSelection(m_selection);
     m_pTextSheet = &sheet;
-    const int result = sheet.DoModal();
+    const int result = sheet.DoModal(BesideFontBar(*this));
     m_pTextSheet = nullptr;
     if (result == IDOK) {
         GetDocument()->RecalcFormulas(false);
@@ -59,7 +69,7 @@ bool CCorvaneView::RunBookSheet()
     int result = IDCANCEL;
     // The sheet comes back with the user's values until it shows at least one column and one row.
     for (;;) {
-        result = sheet.DoModal();
+        result = sheet.DoModal(BesideFontBar(*this));
         if (result != IDOK || !sheet.RefusesEmptyTable()) break;
     }
     m_pBookSheet = nullptr;

@@ -3,6 +3,7 @@
 #include "app/corvane_doc.h"
 #include "platform/cmd_ui.h"
 #include "platform/html_help.h"
+#include "platform/modal_seam.h"
 #include "platform/profile.h"
 #include "platform/standard_ids.h"
 #include "platform/status_bar.h"
@@ -10,6 +11,7 @@
 #include "res/toolbars.h"
 #include "table/table_view.h"
 #include "view/corvane_view.h"
+#include "view/font_toolbar.h"
 #include "view/form_pane.h"
 #include "view/ruler_bar.h"
 #include "view/splitter_key_tracker.h"
@@ -248,4 +250,12 @@ const CommandMap& CMainFrame::ClassCommandMap()
         cmd::Update(ID_WINDOW_BOTH, &CMainFrame::OnUpdateBothPanes),
     });
     return map;
+}
+
+int CMainFrame::RunBesideFontBar(QDialog& dialog)
+{
+    SetCommandGate([](unsigned id) { return id == ID_FONT_COLOR_BUTTON || (id >= ID_COLOR_FIRST && id <= ID_COLOR_CUSTOM); });
+    const int result = RunModalDialogBeside(dialog, {m_pFontBar});
+    SetCommandGate({});
+    return result;
 }

@@ -20,6 +20,8 @@ class QToolBar;
 
 // The main window: the menu bar, eight toolbars, the status bar and a splitter with the form view
 // on the left and the table view on the right.
+class QDialog;
+
 class CMainFrame : public CFrameWnd {
     Q_OBJECT
 
@@ -46,6 +48,10 @@ public:
     bool m_bComboEntered = false;
     bool m_bLargeIcons;
     bool m_bTutorialAtStart;
+
+    // Runs a dialog that the font toolbar's boxes, its colour button and the colour menu choose
+    // for, while every other command and the rest of the window wait for it.
+    int RunBesideFontBar(QDialog& dialog);
 
     // Opens the tutorial beside the program; nothing happens when it is missing.
     void OnOpenTutorial();

@@ -7,6 +7,7 @@
 #include "objects/draw_rect.h"
 #include "platform/archive.h"
 #include "platform/cdc.h"
+#include "platform/cmd_ui.h"
 #include "platform/message_box.h"
 #include "platform/spin_button.h"
 #include "platform/standard_ids.h"
@@ -332,6 +333,10 @@ TEST_F(BookFormatPageTest, PaletteColoursReachPageTwoThroughTheDocumentOnlyWhile
     auto* text = static_cast<CDrawObj*>(pane.doc.AddObject(std::make_unique<CDrawRect>(CRect(0, 200, 50, 220), &pane.doc)));
     Edit([this](CDrawBookPropSheet& sheet, CPropBook2& page) {
         EXPECT_EQ(view().m_pBookSheet, &sheet);
+        // With no text selected the colour button still opens the menu for the sheet.
+        CCmdUI button(ID_FONT_COLOR_BUTTON);
+        pane.doc.OnCmdMsg(ID_FONT_COLOR_BUTTON, CmdAction::Update, &button);
+        EXPECT_TRUE(button.IsEnabled());
         Choose(*page.m_comboColumn, 1); // A
         view().OnCmdMsg(ID_COLOR_FIRST + 9, CmdAction::Execute, nullptr);
         EXPECT_EQ(page.m_buttonColor->GetColor(), RGB(255, 0, 0));
