@@ -288,6 +288,11 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     const auto font = CurrentFont();
     // Filled cells cover the glyphs before them, so they go one by one as well.
     const bool asGlyphs = DrawsAsGlyphs(*font) && m_state.bkMode == TRANSPARENT;
+    const bool upright = m_state.logFont.lfEscapement == 0;
+    const int extra = DeviceCharacterExtra();
+    // Only the left edge moves from cell to cell: the other edges are mapped once.
+    const CPoint farCorner = ToDevice({right, bottom});
+    const int deviceTop = ToDevice({right, top}).y;
     // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
     // only in their left edges, which move on from cell to cell, so a later glyph that starts
     // within its own rectangle is cut by the first one exactly as by its own.
@@ -311,9 +316,13 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         // A line break alone in a rectangle is two empty lines: nothing to draw.
         if (c == u'\r' || c == u'\n') return;
         const QStringView character = line.mid(at, units);
-        const CPoint origin = ToDevice({left, top});
-        const QRect area = DeviceRect(left, top, right, bottom);
-        const QRectF bounds = DeviceTextBounds(*font, origin, character);
+        const CPoint origin(ToDevice({left, top}).x, deviceTop);
+        CRect deviceCell(origin.x, deviceTop, farCorner.x, farCorner.y);
+        deviceCell.NormalizeRect();
+        const QRect area = deviceCell.ToQRect();
+        // Upright, one character's bounds are its cell and its ink, without turning them.
+        const QRectF bounds = upright ? (QRectF(0, 0, font->Advance(c) + extra, font->Height()) | font->InkBounds(c)).translated(origin.x, origin.y)
+                                      : DeviceTextBounds(*font, origin, character);
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!QRectF(area).intersects(bounds)) return;
         const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;

@@ -5,11 +5,28 @@
 #include <cstring>
 #include <new>
 
+namespace {
+
+// A row of 32-bit pixels (0xffRRGGBB) as the DIB's blue, green, red bytes: a scanned page goes
+// into the block in one pass, without a 24-bit copy of itself on the way.
+void StoreRgb32Row(const QRgb* from, int width, std::uint8_t* to)
+{
+    for (int x = 0; x < width; ++x, to += 3) {
+        const QRgb pixel = from[x];
+        to[0] = static_cast<std::uint8_t>(qBlue(pixel));
+        to[1] = static_cast<std::uint8_t>(qGreen(pixel));
+        to[2] = static_cast<std::uint8_t>(qRed(pixel));
+    }
+}
+
+} // namespace
+
 GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, std::int32_t yPelsPerMeter, bool topDown)
 {
     if (image.isNull())
         return {};
-    const QImage pixels = image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
+    const bool rgb32 = image.format() == QImage::Format_RGB32;
+    const QImage pixels = rgb32 || image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
     if (pixels.isNull())
         return {};
     const int width = pixels.width();
@@ -31,7 +48,10 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
     header.biYPelsPerMeter = yPelsPerMeter;
     std::memcpy(dib.data(), &header, sizeof header);
     std::uint8_t* row = dib.data() + sizeof header;
-    for (int stored = 0; stored < height; ++stored, row += stride)
-        std::memcpy(row, pixels.constScanLine(topDown ? stored : height - 1 - stored), static_cast<std::size_t>(width) * 3);
+    for (int stored = 0; stored < height; ++stored, row += stride) {
+        const uchar* line = pixels.constScanLine(topDown ? stored : height - 1 - stored);
+        if (rgb32) StoreRgb32Row(reinterpret_cast<const QRgb*>(line), width, row);
+        else std::memcpy(row, line, static_cast<std::size_t>(width) * 3);
+    }
     return dib;
 }
