@@ -2,16 +2,29 @@
 
 #include "platform/dib.h"
 
+#include <QtEndian>
+
 #include <cstring>
 #include <new>
 
 namespace {
 
 // A row of 32-bit pixels (0xffRRGGBB) as the DIB's blue, green, red bytes: a scanned page goes
-// into the block in one pass, without a 24-bit copy of itself on the way.
+// into the block in one pass, without a 24-bit copy of itself on the way. Four pixels make three
+// words.
 void StoreRgb32Row(const QRgb* from, int width, std::uint8_t* to)
 {
-    for (int x = 0; x < width; ++x, to += 3) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4, to += 12) {
+        const quint32 p0 = from[x];
+        const quint32 p1 = from[x + 1];
+        const quint32 p2 = from[x + 2];
+        const quint32 p3 = from[x + 3];
+        qToLittleEndian<quint32>((p0 & 0xFFFFFFu) | (p1 << 24), to);
+        qToLittleEndian<quint32>(((p1 >> 8) & 0xFFFFu) | (p2 << 16), to + 4);
+        qToLittleEndian<quint32>(((p2 >> 16) & 0xFFu) | (p3 << 8), to + 8);
+    }
+    for (; x < width; ++x, to += 3) {
         const QRgb pixel = from[x];
         to[0] = static_cast<std::uint8_t>(qBlue(pixel));
         to[1] = static_cast<std::uint8_t>(qGreen(pixel));

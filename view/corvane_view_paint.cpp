@@ -245,8 +245,15 @@ void CCorvaneView::paintEvent(QPaintEvent* event)
     // Until a drag of objects ends the form keeps the picture it had when the drag began; a
     // scroll during the drag shows the form as it is now.
     const bool dragging = HasSelfInvalidatingSelection();
-    if (!dragging || !m_formLayer.Fits(FormLayerBasis())) RefreshFormLayer();
-    painter.drawImage(event->rect(), m_formLayer.Picture(), event->rect());
+    if (!dragging && devicePixelRatioF() != 1.0) {
+        // The kept picture has one pixel per unit and would blur a screen that scales the form.
+        m_formLayer.Clear();
+        CDC formDC(painter, event->region());
+        DrawForm(formDC);
+    } else {
+        if (!dragging || !m_formLayer.Fits(FormLayerBasis())) RefreshFormLayer();
+        painter.drawImage(event->rect(), m_formLayer.Picture(), event->rect());
+    }
     if (!dragging) {
         CDC trackerDC(painter, event->region());
         DrawTrackers(trackerDC);
