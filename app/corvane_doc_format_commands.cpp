@@ -1,5 +1,7 @@
 #include "app/corvane_doc.h"
 
+#include "app/corvane_app.h"
+#include "dialogs/attr_default_dlg.h"
 #include "dialogs/color_menu.h"
 #include "dialogs/draw_book_prop_sheet.h"
 #include "dialogs/draw_obj_prop_sheets.h"
@@ -19,6 +21,11 @@ constexpr LONG kBoldWeight = 700;
 constexpr LONG kNormalWeight = 400;
 constexpr LONG kLargestFontSize = 999;
 constexpr LONG kSmallestFontSize = 1;
+
+CFontToolBar& FontBarOf(CCorvaneView& view)
+{
+    return static_cast<CMainFrame&>(view.GetParentFrame()).GetFontBar();
+}
 
 bool IsText(const CDrawObj* object)
 {
@@ -69,7 +76,9 @@ void CCorvaneDoc::OnFontStyle(unsigned id)
             SetModifiedFlag();
         }
     }
-    if (m_pFormView) m_pFormView->ReloadTextEditor();
+    if (!m_pFormView) return;
+    m_pFormView->ReloadTextEditor();
+    if (id == ID_FONT_UNDERLINE) FontBarOf(*m_pFormView).CheckUnderline(state);
 }
 
 void CCorvaneDoc::OnUpdateFontStyle(CCmdUI* ui)
@@ -95,7 +104,9 @@ void CCorvaneDoc::OnTextColor(unsigned id)
 {
     COLORREF color = 0;
     if (id == ID_COLOR_CUSTOM) {
-        if (!ChooseColorModal(color, m_pFormView)) return;
+        // Over the dialog the colour is for, while the form waits for it.
+        CAttrDefaultDlg* defaults = OpenAttrDefaultDlg();
+        if (!ChooseColorModal(color, defaults ? static_cast<QWidget*>(defaults) : m_pFormView)) return;
     } else {
         color = CColorMenu::GetColor(id);
     }
@@ -124,6 +135,10 @@ bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
         send(*m_pFormView->m_pBookSheet);
         return true;
     }
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+        send(*defaults);
+        return true;
+    }
     if (m_pFormView->m_pTextSheet) {
         send(*m_pFormView->m_pTextSheet);
         return true;
@@ -134,6 +149,11 @@ bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
 void CCorvaneDoc::OnUpdateNeedsTextSelected(CCmdUI* ui)
 {
     ui->Enable(!SelectedTextObjects().empty());
+}
+
+void CCorvaneDoc::OnUpdateColorButton(CCmdUI* ui)
+{
+    ui->Enable(OpenAttrDefaultDlg() || !SelectedTextObjects().empty());
 }
 
 void CCorvaneDoc::OnFontSizeStep(unsigned id)
@@ -150,7 +170,7 @@ void CCorvaneDoc::OnFontSizeStep(unsigned id)
     if (!m_pFormView) return;
     const std::vector<CDrawObj*> selection = SelectedObjects();
     if (selection.size() == 1)
-        static_cast<CMainFrame&>(m_pFormView->GetParentFrame()).GetFontBar().GetSizeCombo().SetSize(selection.front()->m_logFont.lfHeight);
+        FontBarOf(*m_pFormView).GetSizeCombo().SetSize(selection.front()->m_logFont.lfHeight);
     m_pFormView->setFocus();
     m_pFormView->ReloadTextEditor();
 }

@@ -1,10 +1,12 @@
 // The text sheet over 500 selected text objects on a form shown in its main window: opening
-// the sheet (its text page made and loaded) and one live change on the page (written into every
-// object, laid out and the form view repainted). Baseline: laying the 500 objects out alone.
+// the sheet on its text page or on its calculation page (made and loaded), and one live change
+// on either page (written into every object, laid out and the form view repainted; the
+// calculation page recalculates the document as well). Baseline: laying the 500 objects out alone.
 
 #include "app/corvane_doc.h"
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "objects/draw_rect.h"
+#include "platform/three_state_box.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
@@ -50,17 +52,19 @@ void BM_LayoutAlone(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutAlone)->Unit(benchmark::kMillisecond);
 
+// Argument: the page the sheet opens on, 0 the text page, 1 the calculation page.
 void BM_OpenTextSheet(benchmark::State& state)
 {
     Form& form = TheForm();
+    const int page = static_cast<int>(state.range(0));
     for (auto _ : state) {
         CDrawTextPropSheet sheet(&form.doc, nullptr);
         sheet.SetSelection(form.doc.GetFormView()->m_selection);
-        sheet.SetActivePage(0);
-        benchmark::DoNotOptimize(sheet.m_textPage.IsLoaded());
+        sheet.SetActivePage(page);
+        benchmark::DoNotOptimize(sheet.GetPage(page)->IsCreated());
     }
 }
-BENCHMARK(BM_OpenTextSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTextSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LiveChange(benchmark::State& state)
 {
@@ -76,6 +80,19 @@ void BM_LiveChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiveChange)->Unit(benchmark::kMillisecond);
+
+void BM_CalcLiveChange(benchmark::State& state)
+{
+    Form& form = TheForm();
+    CDrawTextPropSheet sheet(&form.doc, nullptr);
+    sheet.SetSelection(form.doc.GetFormView()->m_selection);
+    sheet.SetActivePage(1);
+    for (auto _ : state) {
+        sheet.m_calcPage.m_boxThousands->click();
+        form.doc.GetFormView()->repaint();
+    }
+}
+BENCHMARK(BM_CalcLiveChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

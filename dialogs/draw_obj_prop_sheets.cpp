@@ -46,10 +46,13 @@ void CGeneralButtonSheet::OnApply()
 }
 
 CDrawTextPropSheet::CDrawTextPropSheet(CCorvaneDoc* document, QWidget* parent, int startPage)
-    : CGeneralButtonSheet(IDS_TEXT_SHEET, document, parent, startPage), m_textPage(document, &m_nLastEdited)
+    : CGeneralButtonSheet(IDS_TEXT_SHEET, document, parent, startPage), m_textPage(document, &m_nLastEdited),
+      m_calcPage(document, &m_nLastEdited)
 {
     m_textPage.SetList(&m_list);
+    m_calcPage.SetList(&m_list);
     AddPage(&m_textPage);
+    AddPage(&m_calcPage);
 }
 
 CDrawImagePropSheet::CDrawImagePropSheet(CCorvaneDoc* document, QWidget* parent, int startPage)

@@ -5,6 +5,7 @@
 
 #include "dialogs/prop_general_page.h"
 #include "dialogs/prop_image_page.h"
+#include "dialogs/prop_text_calc_page.h"
 #include "dialogs/prop_text_page.h"
 #include "platform/property_sheet.h"
 
@@ -58,6 +59,7 @@ public:
     // What was edited last: -1 nothing yet, 1 the text, 2 the calculation expression.
     int m_nLastEdited = -1;
     CPropTextPage m_textPage;
+    CPropTextCalcPage m_calcPage;
 };
 
 class CDrawImagePropSheet : public CGeneralButtonSheet {

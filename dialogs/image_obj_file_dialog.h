@@ -2,16 +2,20 @@
 
 // The file dialog of the image object: the picture file, with a panel for the mask shape, the
 // star points, the transparent colour and whether the picture keeps its proportions, and a
-// preview of the picture as the object will draw it.
+// preview of the picture with those settings.
 
 #include "objects/draw_img.h"
 #include "platform/colorref.h"
 #include "platform/file_dialog.h"
 
+class CColorSample;
+class CImagePreview;
+class CSpinButton;
+class CUIntEdit;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
-class QSpinBox;
 
 class CImageObjFileDialog : public CFileDialog {
     Q_OBJECT
@@ -28,31 +32,33 @@ public:
     // Set before DoModal; after IDOK they hold the user's choice. The dialog shows mask shape 5
     // (no picture yet) as 0 and keeps the star points within 5 to 10.
     int m_nMaskShape = ImageMask::None;
-    int m_nStarPoints = 5;
+    int m_nStarPoints = kFewestStarPoints;
     bool m_bTransparent = false;
     bool m_bKeepAspect = true;
     COLORREF m_crTransparent = RGB(255, 255, 255);
 
     int DoModal() override;
+    // Refuses star points outside 5 to 10 and stays open.
+    void accept() override;
     // The picture the preview shows; empty after a file that cannot be read.
-    const CImage& PreviewPicture() const { return m_previewObject.m_image; }
+    const CImage& PreviewPicture() const;
 
 private:
-    class Preview;
-
     void LoadControls();
     void ReadControls();
-    void ShowColor();
+    void OnChangePoints();
     void ChooseColor();
     void PreviewFile(const QString& path);
     void PickColorFromPicture();
 
     QComboBox* m_maskShape;
-    QSpinBox* m_starPoints;
+    QLabel* m_pointsLabel;
+    CUIntEdit* m_starPoints;
+    CSpinButton* m_pointsSpin;
     QCheckBox* m_transparent;
-    QCheckBox* m_keepAspect;
-    QPushButton* m_color;
+    QLabel* m_colorLabel;
+    CColorSample* m_color;
     QPushButton* m_pickFromPicture;
-    Preview* m_preview;
-    CBDrawImg m_previewObject;
+    QCheckBox* m_keepAspect;
+    CImagePreview* m_preview;
 };

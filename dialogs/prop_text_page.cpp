@@ -40,13 +40,6 @@ QString UprightFace(const LOGFONT& font)
     return face;
 }
 
-QComboBox* MakeList(std::initializer_list<const char16_t*> items)
-{
-    auto* combo = new QComboBox;
-    for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
-    return combo;
-}
-
 // An era format is the era's name followed by the year alone, for whichever era it names.
 bool IsEraYearFormat(const QString& format)
 {

@@ -3,6 +3,7 @@
 #include "app/corvane_app.h"
 #include "app/date_formats.h"
 #include "foundation/era_date.h"
+#include "view/font_toolbar.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -21,11 +22,16 @@ void FillFaceNames(QComboBox& box)
 
 void FillFontSizes(QComboBox& box)
 {
-    static const char16_t* const kSizes[] = {u"8",  u"9",  u"10", u"11", u"12", u"14", u"16", u"18",
-                                             u"20", u"22", u"24", u"26", u"28", u"36", u"48", u"72"};
     box.clear();
-    for (const char16_t* size : kSizes) box.addItem(QString::fromUtf16(size));
+    for (int size : FixedFontSizes()) box.addItem(QString::number(size));
     if (box.lineEdit()) box.lineEdit()->setMaxLength(4);
+}
+
+QComboBox* MakeList(std::initializer_list<const char16_t*> items)
+{
+    auto* combo = new QComboBox;
+    for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
+    return combo;
 }
 
 QStringList OfferedDateFormats()

@@ -4,11 +4,15 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 class QComboBox;
 
 // The four Japanese standard faces, then every font family of the system.
 void FillFaceNames(QComboBox& box);
 void FillFontSizes(QComboBox& box);
+// A drop-down list of the given items.
+QComboBox* MakeList(std::initializer_list<const char16_t*> items);
 // The application's date formats (built here when no application has loaded them).
 QStringList OfferedDateFormats();
 // One label per format, today's date in it, with the kind of date in front for the first six.

@@ -3,7 +3,7 @@
 #include "foundation/image.h"
 #include "foundation/packed_dib.h"
 #include "foundation/round.h"
-#include "image/color_readout.h"
+#include "image/selected_color_group.h"
 #include "image/picture_of_image.h"
 #include "image/zoom_image_static.h"
 #include "platform/dib_from_image.h"
@@ -64,7 +64,7 @@ CBgRetouchDlg::CBgRetouchDlg(CImage& image, QWidget* parent)
       m_image(image),
       m_copy(PictureOfImage(image)),
       m_view(new ZoomedImageView(&m_copy, this)),
-      m_readout(new ColorReadout(this)),
+      m_selectedColor(new SelectedColorGroup(this)),
       m_penWidth(new CPenWidthStatic(this)),
       m_tools(new QButtonGroup(this))
 {
@@ -88,9 +88,9 @@ CBgRetouchDlg::CBgRetouchDlg(CImage& image, QWidget* parent)
     auto* side = new QVBoxLayout;
     side->addLayout(toolRow);
     side->addWidget(m_penWidth);
-    side->addWidget(m_readout);
+    side->addWidget(m_selectedColor);
     PlaceBesideView(*this, *m_view, side);
-    m_readout->Show(m_color);
+    m_selectedColor->Show(m_color);
     UpdateCursor();
 }
 
@@ -130,7 +130,7 @@ void CBgRetouchDlg::SetPenWidth(int width)
 void CBgRetouchDlg::SetColor(COLORREF color)
 {
     m_color = color;
-    m_readout->Show(color);
+    m_selectedColor->Show(color);
 }
 
 int CBgRetouchDlg::PenCursorSide(int width, int numerator, int denominator)

@@ -14,7 +14,7 @@
 #include <optional>
 
 class CImage;
-class ColorReadout;
+class SelectedColorGroup;
 class QButtonGroup;
 class ZoomedImageView;
 
@@ -68,7 +68,7 @@ private:
     QPoint m_lastPen{-1, -1};
     std::optional<QPoint> m_selectStart;
     ZoomedImageView* m_view;
-    ColorReadout* m_readout;
+    SelectedColorGroup* m_selectedColor;
     CPenWidthStatic* m_penWidth;
     QButtonGroup* m_tools;
 };

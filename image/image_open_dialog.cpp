@@ -1,10 +1,11 @@
 #include "image/image_open_dialog.h"
 
+#include "dialogs/image_preview.h"
 #include "foundation/image.h"
 #include "image/image_messages.h"
-#include "image/picture_of_image.h"
 #include "platform/message_box.h"
 #include "platform/pdf_pages.h"
+#include "platform/spin_button.h"
 #include "res/string_table.h"
 
 #include <QEvent>
@@ -14,11 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -39,17 +38,21 @@ CImageOpenDialog::CImageOpenDialog(bool open, const QString& defaultExtension, c
     : CFileDialog(open, defaultExtension, fileName, flags | OFN_FILEMUSTEXIST, filter, parent)
 {
     auto* panel = new QWidget(this);
-    m_preview = new QLabel(panel);
+    m_preview = new CImagePreview(panel);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);
-    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->m_bKeepAspect = true;
     m_info = new QLabel(panel);
     m_info->setObjectName(QStringLiteral("information"));
 
     m_pdfGroup = new QGroupBox(QStringLiteral("PDF文書のﾍﾟｰｼﾞ選択"), panel);
     m_pageCount = new QLabel(m_pdfGroup);
     m_page = new QLineEdit(m_pdfGroup);
+    m_pageSpin = new CSpinButton(*m_page, m_pdfGroup);
+    m_pageSpin->SetDeltaPosHandler([this](int, int) {
+        m_bChanged = true;
+        return true;
+    });
     m_password = new QLineEdit(m_pdfGroup);
     // The password is shown masked; the field keeps exactly what is typed, wherever it is edited.
     m_password->setEchoMode(QLineEdit::Password);
@@ -69,7 +72,7 @@ CImageOpenDialog::CImageOpenDialog(bool open, const QString& defaultExtension, c
     group->addWidget(new QLabel(QStringLiteral("全ﾍﾟｰｼﾞ数 :"), m_pdfGroup), 0, 0);
     group->addWidget(m_pageCount, 0, 1);
     group->addWidget(new QLabel(QStringLiteral("表示ﾍﾟｰｼﾞ :"), m_pdfGroup), 1, 0);
-    group->addWidget(m_page, 1, 1);
+    group->addWidget(CSpinButton::Pair(*m_page, *m_pageSpin), 1, 1);
     group->addWidget(new QLabel(QStringLiteral("ﾕｰｻﾞﾊﾟｽﾜｰﾄﾞ :"), m_pdfGroup), 2, 0);
     group->addWidget(m_password, 2, 1);
     group->addWidget(new QLabel(QStringLiteral("解像度 :"), m_pdfGroup), 3, 0);
@@ -95,6 +98,11 @@ CImageOpenDialog::CImageOpenDialog(bool open, const QString& defaultExtension, c
     EnablePdfGroup(false);
 }
 
+const CImage& CImageOpenDialog::PreviewPicture() const
+{
+    return m_preview->m_image;
+}
+
 QString CImageOpenDialog::GetPassword() const
 {
     return m_password->text();
@@ -109,6 +117,8 @@ void CImageOpenDialog::SetPageCount(int count)
 {
     m_nPageCount = count;
     m_pageCount->setText(count > 0 ? QString::number(count) : QString());
+    // Without a count any page may be asked for.
+    m_pageSpin->SetRange(1, count > 0 ? count : std::numeric_limits<int>::max());
 }
 
 void CImageOpenDialog::SetPage(int page)
@@ -141,15 +151,9 @@ void CImageOpenDialog::OnFileNameChange(const QString& path)
         EnablePdfGroup(false);
         m_status->clear();
         SetPageCount(0);
-        CImage picture;
-        if (!picture.LoadFile(path)) {
-            ShowImageInfo(QImage(), 0, false);
-        } else {
-            int dpiX = 0;
-            int dpiY = 0;
-            picture.GetDPI(dpiX, dpiY);
-            ShowImageInfo(PictureOfDib(picture.GetDibHandle()), dpiX == 1 ? 300 : dpiX, false);
-        }
+        // A file that cannot be read shows no picture rather than the one before it.
+        if (!m_preview->m_image.LoadFile(path)) m_preview->m_image.SetDIB(nullptr);
+        ShowImageInfo(false);
         m_bChanged = false;
         return;
     }
@@ -178,6 +182,7 @@ void CImageOpenDialog::ConvertPdfPage(const QString& path)
     m_status->setText(QStringLiteral("変換中..."));
     const PdfPageImage page = RenderPdfPage(path, GetPassword(), m_nPage, kPreviewDpi);
     m_status->clear();
+    m_preview->m_image.SetDIB(page.dib.empty() ? nullptr : &page.dib);
     if (page.dib.empty()) {
         // Only a file the password does not open asks for the password again.
         if (page.result == PdfOpenResult::Locked) {
@@ -186,29 +191,32 @@ void CImageOpenDialog::ConvertPdfPage(const QString& path)
         } else {
             m_status->setText(CannotReadFileMessage(path));
         }
-        ShowImageInfo(QImage(), m_nDpi, true);
-        return;
     }
-    ShowImageInfo(PictureOfDib(&page.dib), m_nDpi, true);
+    ShowImageInfo(true);
 }
 
-void CImageOpenDialog::ShowImageInfo(const QImage& picture, int dpi, bool pdf)
+void CImageOpenDialog::ShowImageInfo(bool pdf)
 {
-    m_previewImage = picture;
-    if (picture.isNull()) {
-        m_preview->clear();
-    } else {
-        m_preview->setPixmap(QPixmap::fromImage(picture.scaled(m_preview->size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                                               Qt::SmoothTransformation)));
+    CImage& picture = m_preview->m_image;
+    int dpi = 0;
+    if (picture.GetDibHandle()) {
+        int dpiY = 0;
+        picture.GetDPI(dpi, dpiY);
+        // A page is rendered for the preview at a lower resolution than the one it will be taken
+        // at; a picture that states 1 dpi states none.
+        if (pdf) picture.SetDPI(m_nDpi, m_nDpi);
+        else if (dpi == 1) picture.SetDPI(300, 300);
+        picture.GetDPI(dpi, dpiY);
     }
+    m_preview->update();
     if (pdf) {
         m_info->setText(QStringLiteral("ｻｲｽﾞ :        \n\n解像度(dpi) : %1").arg(dpi));
     } else {
-        const bool shown = !picture.isNull();
+        const bool shown = picture.GetDibHandle() != nullptr;
         m_info->setText(QStringLiteral("ｻｲｽﾞ : %1 x %2\n\n解像度(dpi) : %3")
-                            .arg(shown ? picture.width() : 0)
-                            .arg(shown ? picture.height() : 0)
-                            .arg(shown ? dpi : 0));
+                            .arg(shown ? picture.GetWidth() : 0)
+                            .arg(shown ? picture.GetHeight() : 0)
+                            .arg(dpi));
     }
 }
 
@@ -260,15 +268,6 @@ bool CImageOpenDialog::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OnEnter();
-            return true;
-        }
-        // The page field steps like a spin box within the pages of the file.
-        if (watched == m_page && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            const int step = key == Qt::Key_Up ? 1 : -1;
-            const int highest = m_nPageCount > 0 ? m_nPageCount : std::numeric_limits<int>::max();
-            const int page = std::clamp(m_page->text().toInt() + step, 1, highest);
-            m_page->setText(QString::number(page));
-            m_bChanged = true;
             return true;
         }
     }

@@ -6,13 +6,13 @@
 
 #include "platform/file_dialog.h"
 
-#include <QImage>
-
+class CImage;
+class CImagePreview;
+class CSpinButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 class CImageOpenDialog : public CFileDialog {
     Q_OBJECT
@@ -42,8 +42,8 @@ public:
     QLabel& StatusText() const { return *m_status; }
     QLabel& InfoText() const { return *m_info; }
     QLabel& PageCountText() const { return *m_pageCount; }
-    // The picture the preview shows; null when there is none.
-    const QImage& PreviewImage() const { return m_previewImage; }
+    // The picture the preview shows; without a bitmap when there is none.
+    const CImage& PreviewPicture() const;
     // What the selection of a file does, also when a test selects it.
     void OnFileNameChange(const QString& path);
     void OnFolderChange();
@@ -59,7 +59,8 @@ private:
     bool CheckPdfFields();
     // Counts the pages and renders the chosen page for the preview.
     void ConvertPdfPage(const QString& path);
-    void ShowImageInfo(const QImage& picture, int dpi, bool pdf);
+    // Shows the preview's picture, or none, with its size and resolution.
+    void ShowImageInfo(bool pdf);
     void EnablePdfGroup(bool enable);
     void OnEnter();
     void SetPageCount(int count);
@@ -68,12 +69,12 @@ private:
 
     int m_nPageCount = 0;
     bool m_bChanged = false;
-    QImage m_previewImage;
-    QLabel* m_preview;
+    CImagePreview* m_preview;
     QLabel* m_info;
     QGroupBox* m_pdfGroup;
     QLabel* m_pageCount;
     QLineEdit* m_page;
+    CSpinButton* m_pageSpin;
     QLineEdit* m_password;
     QLineEdit* m_dpi;
     QPushButton* m_previewButton;

@@ -1,7 +1,7 @@
 #include "image/trans_color_dialog.h"
 
 #include "foundation/image.h"
-#include "image/color_readout.h"
+#include "image/selected_color_group.h"
 #include "image/picture_of_image.h"
 #include "image/zoom_image_static.h"
 #include "platform/modal_seam.h"
@@ -10,24 +10,19 @@
 #include <QVBoxLayout>
 
 CTransColorDlg::CTransColorDlg(const CImage& image, QWidget* parent)
-    : QDialog(parent), m_picture(PictureOfImage(image)), m_view(new ZoomedImageView(&m_picture, this)), m_readout(new ColorReadout(this))
+    : QDialog(parent), m_picture(PictureOfImage(image)), m_view(new ZoomedImageView(&m_picture, this)), m_selectedColor(new SelectedColorGroup(this))
 {
     setWindowTitle(QStringLiteral("透過色選択"));
     m_view->Picture().installEventFilter(this);
     auto* side = new QVBoxLayout;
-    side->addWidget(m_readout);
+    side->addWidget(m_selectedColor);
     PlaceBesideView(*this, *m_view, side);
 }
 
 int CTransColorDlg::DoModal()
 {
-    m_readout->Show(m_color);
+    m_selectedColor->Show(m_color);
     return RunModalDialog(*this);
-}
-
-QString CTransColorDlg::ColorText() const
-{
-    return m_readout->Text();
 }
 
 bool CTransColorDlg::eventFilter(QObject* watched, QEvent* event)
@@ -38,7 +33,7 @@ bool CTransColorDlg::eventFilter(QObject* watched, QEvent* event)
         if (const std::optional<QPoint> pixel = m_view->Picture().ImagePixelAt(mouse->position().toPoint())) {
             const QRgb rgb = m_picture.pixel(*pixel);
             m_color = RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
-            m_readout->Show(m_color);
+            m_selectedColor->Show(m_color);
         }
         return true;
     }

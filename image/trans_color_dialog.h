@@ -9,7 +9,7 @@
 #include <QImage>
 
 class CImage;
-class ColorReadout;
+class SelectedColorGroup;
 class ZoomedImageView;
 
 class CTransColorDlg : public QDialog {
@@ -21,7 +21,7 @@ public:
     int DoModal();
 
     ZoomedImageView& View() const { return *m_view; }
-    QString ColorText() const;
+    const SelectedColorGroup& SelectedColor() const { return *m_selectedColor; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,5 +29,5 @@ protected:
 private:
     QImage m_picture;
     ZoomedImageView* m_view;
-    ColorReadout* m_readout;
+    SelectedColorGroup* m_selectedColor;
 };

@@ -1,5 +1,7 @@
 #include "objects/draw_obj.h"
 
+#include "objects/calc_references.h"
+
 #include <limits>
 
 namespace {
@@ -12,16 +14,22 @@ bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-void CDrawObj::ParseCalcReferences(const QString& expression)
+std::vector<UINT> CalcReferences(const QString& expression)
 {
-    m_arrRefs.clear();
+    std::vector<UINT> references;
     for (qsizetype at = expression.indexOf(u'n'); at >= 0; at = expression.indexOf(u'n', at + 1)) {
         UINT number = 0;
         for (qsizetype digit = at + 1; digit < expression.size() && IsAsciiDigit(expression.at(digit)); ++digit)
             number = number > (kBeyondEveryNumber - 9) / 10 ? kBeyondEveryNumber
                                                             : number * 10 + (expression.at(digit).unicode() - u'0');
-        m_arrRefs.push_back(number);
+        references.push_back(number);
     }
+    return references;
+}
+
+void CDrawObj::ParseCalcReferences(const QString& expression)
+{
+    m_arrRefs = CalcReferences(expression);
 }
 
 void CDrawObj::RenumberReference(int from, int to)

@@ -1,85 +1,91 @@
 #include "platform/rect_recognition.h"
 
 #include "platform/dib.h"
+#include "platform/ruling_lines.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 
-// A pixel this dark or darker is ink.
-constexpr int kInkLevel = 128;
-// Runs of ink broken by this many light pixels still count as one line.
-constexpr int kBridgedGap = 3;
 // An interior must fill this much of its bounding rectangle to be a box.
 constexpr double kLeastFill = 0.5;
 
-struct Grid {
-    int width;
-    int height;
-    std::vector<std::uint8_t> cells;
-    std::uint8_t& at(int x, int y) { return cells[static_cast<std::size_t>(y) * width + x]; }
-    std::uint8_t at(int x, int y) const { return cells[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Grid InkOf(const QImage& picture)
-{
-    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    Grid ink{gray.width(), gray.height(), std::vector<std::uint8_t>(static_cast<std::size_t>(gray.width()) * gray.height())};
-    for (int y = 0; y < gray.height(); ++y) {
-        const uchar* row = gray.constScanLine(y);
-        for (int x = 0; x < gray.width(); ++x) ink.at(x, y) = row[x] < kInkLevel;
+// Where one interior reaches on each row and each column, so that a side is measured from the
+// line beside it wherever that line runs, also when it is slanted.
+class Reach {
+public:
+    Reach(int width, int height)
+        : m_rowFirst(static_cast<std::size_t>(height), kNone), m_rowLast(static_cast<std::size_t>(height), -1),
+          m_columnFirst(static_cast<std::size_t>(width), kNone), m_columnLast(static_cast<std::size_t>(width), -1)
+    {
     }
-    return ink;
-}
-
-// Marks in `lines` every run of ink along one direction at least `least` long, gaps bridged.
-template <typename InkAt, typename Mark>
-void MarkRuns(int length, int least, InkAt inkAt, Mark mark)
-{
-    int start = -1;
-    int lastInk = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool ink = i < length && inkAt(i);
-        if (ink) {
-            if (start < 0 || i - lastInk - 1 > kBridgedGap) {
-                if (start >= 0 && lastInk - start + 1 >= least)
-                    for (int k = start; k <= lastInk; ++k) mark(k);
-                start = i;
-            }
-            lastInk = i;
+    void AddSpan(int y, int left, int right)
+    {
+        m_rowFirst[y] = std::min(m_rowFirst[y], left);
+        m_rowLast[y] = std::max(m_rowLast[y], right);
+        for (int x = left; x <= right; ++x) {
+            m_columnFirst[x] = std::min(m_columnFirst[x], y);
+            m_columnLast[x] = std::max(m_columnLast[x], y);
         }
     }
-    if (start >= 0 && lastInk - start + 1 >= least)
-        for (int k = start; k <= lastInk; ++k) mark(k);
-}
+    // The interior's outermost pixel on a row or column; `bound`, its bounding rectangle's side,
+    // where the interior has none there.
+    int RowFirst(int y, int bound) const { return OrBound(m_rowFirst[y], m_rowLast[y], bound, true); }
+    int RowLast(int y, int bound) const { return OrBound(m_rowFirst[y], m_rowLast[y], bound, false); }
+    int ColumnFirst(int x, int bound) const { return OrBound(m_columnFirst[x], m_columnLast[x], bound, true); }
+    int ColumnLast(int x, int bound) const { return OrBound(m_columnFirst[x], m_columnLast[x], bound, false); }
+    // Forgets the interior whose bounding rectangle this is.
+    void Clear(const CRect& inside)
+    {
+        std::fill(m_rowFirst.begin() + inside.top, m_rowFirst.begin() + inside.bottom + 1, kNone);
+        std::fill(m_rowLast.begin() + inside.top, m_rowLast.begin() + inside.bottom + 1, -1);
+        std::fill(m_columnFirst.begin() + inside.left, m_columnFirst.begin() + inside.right + 1, kNone);
+        std::fill(m_columnLast.begin() + inside.left, m_columnLast.begin() + inside.right + 1, -1);
+    }
 
-Grid RulingLines(const Grid& ink)
-{
-    // Shorter strokes are writing: characters in the boxes, or specks.
-    const int least = std::max(24, std::min(ink.width, ink.height) / 25);
-    Grid lines{ink.width, ink.height, std::vector<std::uint8_t>(ink.cells.size())};
-    for (int y = 0; y < ink.height; ++y)
-        MarkRuns(ink.width, least, [&](int x) { return ink.at(x, y) != 0; }, [&](int x) { lines.at(x, y) = 1; });
-    for (int x = 0; x < ink.width; ++x)
-        MarkRuns(ink.height, least, [&](int y) { return ink.at(x, y) != 0; }, [&](int y) { lines.at(x, y) = 1; });
-    return lines;
-}
+private:
+    static constexpr int kNone = std::numeric_limits<int>::max();
+    static int OrBound(int first, int last, int bound, bool wantFirst) { return first > last ? bound : wantFirst ? first : last; }
 
-// The middle of the ruling line that starts next to `from` and runs by `step`, measured where it
-// is thinnest among a few places along the side: where another line crosses it, it seems thicker.
-template <typename IsLineAt>
-int LineMiddle(int from, int step, int sideStart, int sideEnd, IsLineAt isLineAt)
+    std::vector<int> m_rowFirst;
+    std::vector<int> m_rowLast;
+    std::vector<int> m_columnFirst;
+    std::vector<int> m_columnLast;
+};
+
+// The middle of the ruling line beside one side of an interior, walking out by `step` from the
+// interior's outermost pixel `edge(along)` at a few places along the side. Where another line
+// meets it, it seems thicker, so only the places where it is thinnest count; their middles are
+// averaged, which is the middle of the side also when the line is slanted.
+template <typename Edge, typename IsLineAt>
+int LineMiddle(int sideStart, int sideEnd, int step, Edge edge, IsLineAt isLineAt)
 {
-    int thinnest = -1;
-    for (const int quarter : {1, 2, 3}) {
+    struct Place {
+        int thickness;
+        int twiceMiddle;
+    };
+    Place places[3];
+    for (int quarter = 1; quarter <= 3; ++quarter) {
         const int along = sideStart + (sideEnd - sideStart) * quarter / 4;
+        const int from = edge(along) + step;
         int end = from;
         while (isLineAt(end + step, along)) end += step;
-        if (thinnest < 0 || std::abs(end - from) < std::abs(thinnest - from)) thinnest = end;
+        places[quarter - 1] = {std::abs(end - from), from + end};
     }
-    return (from + thinnest) / 2;
+    const int thinnest = std::min({places[0].thickness, places[1].thickness, places[2].thickness});
+    int sum = 0;
+    int count = 0;
+    for (const Place& place : places) {
+        // A pixel more is the unevenness of a printed or scanned line, not a line meeting it.
+        if (place.thickness > thinnest + 1) continue;
+        sum += place.twiceMiddle;
+        ++count;
+    }
+    // To the nearest pixel; of the two middle pixels of a line of even width, the later.
+    return (sum + count) / (2 * count);
 }
 
 } // namespace
@@ -88,47 +94,60 @@ std::vector<CRect> FindRuledBoxes(const QImage& picture)
 {
     std::vector<CRect> boxes;
     if (picture.isNull()) return boxes;
-    Grid lines = RulingLines(InkOf(picture));
+    const PixelGrid ink = InkOf(picture);
+    // Shorter strokes are writing: characters in the boxes, or specks.
+    const int least = std::max(24, std::min(ink.width, ink.height) / 25);
+    PixelGrid lines = RulingLines(ink, least);
     const int width = lines.width;
     const int height = lines.height;
     const auto isLine = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && lines.at(x, y) == 1; };
-    // 2 marks a pixel already filled.
-    std::vector<int> stack;
+    Reach reach(width, height);
+    // 2 marks a pixel already filled. The fill goes by spans of a row: seeds of the spans still
+    // to fill, as (x, y).
+    std::vector<std::pair<int, int>> seeds;
     for (int startY = 0; startY < height; ++startY) {
         for (int startX = 0; startX < width; ++startX) {
             if (lines.at(startX, startY) != 0) continue;
             CRect inside(startX, startY, startX, startY);
             long long filled = 0;
             bool open = false;
-            stack.assign(1, startY * width + startX);
-            lines.at(startX, startY) = 2;
-            while (!stack.empty()) {
-                const int index = stack.back();
-                stack.pop_back();
-                const int x = index % width;
-                const int y = index / width;
-                ++filled;
-                inside.left = std::min<int>(inside.left, x);
-                inside.right = std::max<int>(inside.right, x);
+            seeds.assign(1, {startX, startY});
+            while (!seeds.empty()) {
+                const auto [x, y] = seeds.back();
+                seeds.pop_back();
+                if (lines.at(x, y) != 0) continue;
+                int left = x;
+                while (left > 0 && lines.at(left - 1, y) == 0) --left;
+                int right = x;
+                while (right + 1 < width && lines.at(right + 1, y) == 0) ++right;
+                std::fill(&lines.at(left, y), &lines.at(left, y) + (right - left + 1), std::uint8_t{2});
+                filled += right - left + 1;
+                reach.AddSpan(y, left, right);
+                inside.left = std::min<int>(inside.left, left);
+                inside.right = std::max<int>(inside.right, right);
                 inside.top = std::min<int>(inside.top, y);
                 inside.bottom = std::max<int>(inside.bottom, y);
-                open = open || x == 0 || y == 0 || x == width - 1 || y == height - 1;
-                const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-                for (const auto& n : next) {
-                    if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height || lines.at(n[0], n[1]) != 0) continue;
-                    lines.at(n[0], n[1]) = 2;
-                    stack.push_back(n[1] * width + n[0]);
+                open = open || left == 0 || y == 0 || right == width - 1 || y == height - 1;
+                for (const int next : {y - 1, y + 1}) {
+                    if (next < 0 || next >= height) continue;
+                    for (int column = left; column <= right; ++column)
+                        if (lines.at(column, next) == 0 && (column == left || lines.at(column - 1, next) != 0))
+                            seeds.emplace_back(column, next);
                 }
             }
             const long long area = static_cast<long long>(inside.right - inside.left + 1) * (inside.bottom - inside.top + 1);
             // The paper around the form reaches the picture's edge; a box is closed on all sides.
-            if (open || filled < kLeastFill * area) continue;
-            const auto across = [&](int x, int y) { return isLine(x, y); };
-            const auto down = [&](int y, int x) { return isLine(x, y); };
-            boxes.emplace_back(LineMiddle(inside.left - 1, -1, inside.top, inside.bottom, across),
-                               LineMiddle(inside.top - 1, -1, inside.left, inside.right, down),
-                               LineMiddle(inside.right + 1, 1, inside.top, inside.bottom, across),
-                               LineMiddle(inside.bottom + 1, 1, inside.left, inside.right, down));
+            const bool box = !open && filled >= kLeastFill * area;
+            if (box) {
+                const auto across = [&](int x, int y) { return isLine(x, y); };
+                const auto down = [&](int y, int x) { return isLine(x, y); };
+                boxes.emplace_back(
+                    LineMiddle(inside.top, inside.bottom, -1, [&](int y) { return reach.RowFirst(y, inside.left); }, across),
+                    LineMiddle(inside.left, inside.right, -1, [&](int x) { return reach.ColumnFirst(x, inside.top); }, down),
+                    LineMiddle(inside.top, inside.bottom, 1, [&](int y) { return reach.RowLast(y, inside.right); }, across),
+                    LineMiddle(inside.left, inside.right, 1, [&](int x) { return reach.ColumnLast(x, inside.bottom); }, down));
+            }
+            reach.Clear(inside);
             if (static_cast<int>(boxes.size()) == kMostRecognizedRects) return boxes;
         }
     }

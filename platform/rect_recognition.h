@@ -2,7 +2,8 @@
 
 // Finds the boxes of a scanned form: rectangles bounded by ruling lines. Each box is reported
 // through the middles of its four lines, so a thick line does not move it; the text and specks
-// inside a box, and gaps of a few pixels in its lines, do not split it.
+// inside a box, and gaps of a few pixels in its lines, do not split it, and its lines may be
+// slanted, as on a page that went through the scanner a little turned.
 
 #include "platform/geometry.h"
 #include "platform/global_block.h"

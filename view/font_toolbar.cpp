@@ -1,10 +1,13 @@
 #include "view/font_toolbar.h"
 
+#include "app/corvane_app.h"
 #include "app/corvane_doc.h"
+#include "dialogs/attr_default_dlg.h"
 #include "objects/draw_obj.h"
 #include "objects/face_name.h"
 #include "platform/gdi_structs.h"
 #include "platform/message_box.h"
+#include "res/command_ids.h"
 #include "view/corvane_view.h"
 #include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
@@ -48,6 +51,11 @@ void ClearBox(CLocalComboBox& box)
 
 } // namespace
 
+std::span<const int> FixedFontSizes()
+{
+    return kFixedSizes;
+}
+
 int ParseFontSize(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
@@ -75,7 +83,7 @@ void CFontSizeCombo::FillSizes(const QString& face)
     const QString text = GetCurText();
     clear();
     if (!face.isEmpty())
-        for (int size : kFixedSizes) addItem(QString::number(size));
+        for (int size : FixedFontSizes()) addItem(QString::number(size));
     setEditText(text);
 }
 
@@ -91,12 +99,7 @@ CFontToolBar::CFontToolBar(CMainFrame& frame)
     const int average = QFontMetrics(font()).averageCharWidth();
     m_pFaceCombo->setMinimumWidth(average * 48);
     m_pFaceCombo->lineEdit()->setMaxLength(kFaceTextLimit);
-    m_pFaceCombo->setItemDelegate(new CFontFaceItemDelegate(m_pFaceCombo));
-    for (const FontFaceEntry& entry : FontFaceCatalogue()) {
-        m_pFaceCombo->addItem(entry.text);
-        m_pFaceCombo->setItemData(m_pFaceCombo->count() - 1, entry.type, CFontFaceItemDelegate::kFontTypeRole);
-    }
-    m_pFaceCombo->setCurrentIndex(-1);
+    FillFontFaceBox(*m_pFaceCombo);
     m_pSizeCombo->setMinimumWidth(average * 10);
     connect(m_pFaceCombo, &CLocalComboBox::TextCommitted, this, &CFontToolBar::ApplyFace);
     connect(m_pSizeCombo, &CLocalComboBox::TextCommitted, this, &CFontToolBar::ApplySize);
@@ -142,6 +145,11 @@ void CFontToolBar::ApplyFace()
     const auto chosen = std::find_if(catalogue.begin(), catalogue.end(), [&typed](const FontFaceEntry& entry) {
         return entry.text.compare(typed, Qt::CaseInsensitive) == 0;
     });
+    // The attribute-defaults dialog, while open, takes the face in place of the selection.
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+        if (chosen != catalogue.end()) defaults->SetFontFace(*chosen);
+        return;
+    }
     const std::vector<CDrawObj*> texts = SelectedTexts();
     if (chosen != catalogue.end()) {
         for (CDrawObj* text : texts) {
@@ -176,6 +184,10 @@ void CFontToolBar::ApplySize()
 {
     const int size = CheckedSize(true);
     if (size <= 0) return;
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+        defaults->SetFontSize(size);
+        return;
+    }
     const std::vector<CDrawObj*> texts = SelectedTexts();
     for (CDrawObj* text : texts) text->m_logFont.lfHeight = std::abs(size);
     ApplyToTexts(texts);
@@ -190,6 +202,13 @@ void CFontToolBar::OnSizeDropDown()
     const int size = CheckedSize(false);
     m_pSizeCombo->FillSizes(known == catalogue.end() ? QString() : known->face);
     m_pSizeCombo->SetSize(size);
+}
+
+void CFontToolBar::CheckUnderline(bool checked)
+{
+    QAction& button = m_frame.CommandAction(ID_FONT_UNDERLINE);
+    button.setCheckable(true);
+    button.setChecked(checked);
 }
 
 void CFontToolBar::OnUpdateCmdUI()

@@ -8,8 +8,13 @@
 
 #include <QToolBar>
 
+#include <span>
+
 class CMainFrame;
 class CDrawObj;
+
+// The sizes every size box lists, whatever the face.
+std::span<const int> FixedFontSizes();
 
 // The size box's text as a size: -1 when empty, -2 when it is no decimal number (followed by
 // nothing but blanks and tabs), 0 for a negative number, else the number truncated.
@@ -44,6 +49,8 @@ public:
     void OnUpdateCmdUI();
     void ApplyFace();
     void ApplySize();
+    // The underline button shows the state the command left, before the next idle update.
+    void CheckUnderline(bool checked);
 
     CLocalComboBox& GetFaceCombo() const { return *m_pFaceCombo; }
     CFontSizeCombo& GetSizeCombo() const { return *m_pSizeCombo; }

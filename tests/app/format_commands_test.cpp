@@ -78,6 +78,16 @@ TEST_F(FormatCommands, UnderlineReachesEveryKindButChecksByTheTexts)
     EXPECT_FALSE(Run(ID_FONT_UNDERLINE)) << "no text selected";
 }
 
+TEST_F(FormatCommands, UnderlineButtonShowsTheNewStateBeforeTheNextUpdate)
+{
+    Text();
+    QAction& button = static_cast<CMainFrame&>(form.view().GetParentFrame()).CommandAction(ID_FONT_UNDERLINE);
+    Run(ID_FONT_UNDERLINE);
+    EXPECT_TRUE(button.isChecked());
+    Run(ID_FONT_UNDERLINE);
+    EXPECT_FALSE(button.isChecked());
+}
+
 TEST_F(FormatCommands, SizeStepsStayWithinOneTo999)
 {
     CDrawObj& text = Text();

@@ -1,3 +1,4 @@
+#include "dialogs/color_sample.h"
 #include "dialogs/image_obj_file_dialog.h"
 #include "foundation/image.h"
 #include "image/trans_color_dialog.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,7 +28,7 @@ TEST(ImageObjFileDialogPicking, ColourControlsFollowTransparencyAndThePickerSets
         auto& pick = *dialog.findChild<QPushButton*>(QStringLiteral("pickFromPicture"));
         auto& transparent = *dialog.findChild<QCheckBox*>(QStringLiteral("transparent"));
         EXPECT_FALSE(pick.isEnabled());
-        EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("transparentColor"))->isEnabled());
+        EXPECT_FALSE(dialog.findChild<CColorSample*>(QStringLiteral("transparentColor"))->isEnabled());
         transparent.setChecked(true);
         EXPECT_TRUE(pick.isEnabled());
         modal.AnswerDialog([](QDialog& picker) {
@@ -53,6 +56,44 @@ TEST(ImageObjFileDialogPicking, AFileThatCannotBeReadShowsNoPicture)
     ASSERT_TRUE(dialog.PreviewPicture().GetDibHandle());
     Q_EMIT dialog.currentChanged(broken);
     EXPECT_FALSE(dialog.PreviewPicture().GetDibHandle());
+}
+
+TEST(ImageObjFileDialogStarPoints, OkRefusesPointsOutside5To10AndStaysOpen)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("form.bmp"));
+    ASSERT_TRUE(BlankImage({10, 10})->SaveFile(picture));
+    ModalResponder modal;
+    struct Case {
+        const char* points;
+        bool taken;
+    };
+    for (const Case c : {Case{"4", false}, Case{"11", false}, Case{"5", true}, Case{"10", true}}) {
+        CImageObjFileDialog dialog(true, 0, QStringLiteral("bmp"), QString(), OFN_FILEMUSTEXIST, kFilter, nullptr);
+        dialog.m_nMaskShape = ImageMask::Star;
+        if (!c.taken) modal.AnswerMessageBox(IDOK);
+        const std::size_t asked = modal.MessageBoxes().size();
+        int expected = QString::fromLatin1(c.points).toInt();
+        modal.AnswerDialog([&](QDialog&) {
+            dialog.selectFile(picture);
+            auto& points = *dialog.findChild<QLineEdit*>(QStringLiteral("starPoints"));
+            points.setText(QString::fromLatin1(c.points));
+            dialog.accept();
+            if (c.taken) return dialog.result();
+            // Still open: the user corrects the number and confirms again.
+            EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.points;
+            points.setText(QStringLiteral("7"));
+            expected = 7;
+            dialog.accept();
+            return dialog.result();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.points;
+        EXPECT_EQ(dialog.m_nStarPoints, expected);
+        ASSERT_EQ(modal.MessageBoxes().size(), asked + (c.taken ? 0 : 1)) << c.points;
+        if (!c.taken) {
+            EXPECT_EQ(modal.MessageBoxes().back().text, QStringLiteral("5 から 10 までの整数を入力してください。"));
+        }
+    }
 }
 
 } // namespace

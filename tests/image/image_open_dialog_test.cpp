@@ -1,5 +1,7 @@
+#include "dialogs/image_preview.h"
 #include "foundation/image.h"
 #include "image/image_open_dialog.h"
+#include "platform/dib_from_image.h"
 #include "platform/message_box.h"
 #include "tests/image/pdf_fixture.h"
 #include "tests/support/form_fixture.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -52,9 +55,14 @@ TEST_F(ImageOpenDialogTest, APdfShowsItsPageCountAndAPreviewOfThePage)
     Select(plain);
     EXPECT_TRUE(dialog.PdfGroup().isEnabled());
     EXPECT_EQ(dialog.PageCountText().text(), QStringLiteral("2"));
-    EXPECT_EQ(dialog.PreviewImage().size(), QSize(413, 585));
+    EXPECT_EQ(dialog.PreviewPicture().GetWidth(), 413);
+    EXPECT_EQ(dialog.PreviewPicture().GetHeight(), 585);
     EXPECT_EQ(dialog.InfoText().text(), QStringLiteral("ｻｲｽﾞ :        \n\n解像度(dpi) : 96"));
     EXPECT_TRUE(dialog.StatusText().text().isEmpty());
+    // The page spin stays within the pages of the file.
+    Type(dialog.PageField(), Qt::Key_Up);
+    Type(dialog.PageField(), Qt::Key_Up);
+    EXPECT_EQ(dialog.PageField().text(), QStringLiteral("2"));
 }
 
 TEST_F(ImageOpenDialogTest, AProtectedPdfAsksForThePasswordAndEnterRendersWithIt)
@@ -63,7 +71,7 @@ TEST_F(ImageOpenDialogTest, AProtectedPdfAsksForThePasswordAndEnterRendersWithIt
     EXPECT_FALSE(dialog.PageField().isEnabled());
     EXPECT_TRUE(dialog.PageCountText().text().isEmpty());
     EXPECT_EQ(dialog.StatusText().text(), QStringLiteral("パスワード保護されています。"));
-    EXPECT_TRUE(dialog.PreviewImage().isNull());
+    EXPECT_FALSE(dialog.PreviewPicture().GetDibHandle());
 
     Type(dialog.PasswordField(), Qt::Key_U, QStringLiteral("u"));
     Type(dialog.PasswordField(), Qt::Key_X, QStringLiteral("x"));
@@ -74,7 +82,7 @@ TEST_F(ImageOpenDialogTest, AProtectedPdfAsksForThePasswordAndEnterRendersWithIt
     Type(dialog.PasswordField(), Qt::Key_Return);
     EXPECT_TRUE(dialog.PageField().isEnabled());
     EXPECT_EQ(dialog.PageCountText().text(), QStringLiteral("2"));
-    EXPECT_FALSE(dialog.PreviewImage().isNull());
+    EXPECT_TRUE(dialog.PreviewPicture().GetDibHandle());
     EXPECT_EQ(dialog.GetPassword(), QStringLiteral("u"));
 }
 
@@ -86,7 +94,7 @@ TEST_F(ImageOpenDialogTest, ADamagedPdfIsReportedAsUnreadableAndKeepsThePassword
     Select(broken);
     EXPECT_EQ(dialog.StatusText().text(), QStringLiteral("broken.pdf\nを読み込むことが出来ません。"));
     EXPECT_EQ(dialog.GetPassword(), QStringLiteral("kept"));
-    EXPECT_TRUE(dialog.PreviewImage().isNull());
+    EXPECT_FALSE(dialog.PreviewPicture().GetDibHandle());
 }
 
 TEST_F(ImageOpenDialogTest, AResolutionOutOfTheRenderingRangeIsRefusedOnPreview)
@@ -108,20 +116,29 @@ TEST_F(ImageOpenDialogTest, AResolutionOutOfTheRenderingRangeIsRefusedOnPreview)
     EXPECT_EQ(dialog.PageField().text(), QStringLiteral("1"));
 }
 
-TEST_F(ImageOpenDialogTest, PicturesShowTheirSizeAndABitmapOf1DpiShows300)
+TEST_F(ImageOpenDialogTest, ThePreviewShowsTheChosenPictureOrNoneAndABitmapOf1DpiShows300)
 {
-    std::unique_ptr<CImage> image = BlankImage({30, 20});
-    image->SetDPI(1, 1);
+    QImage red(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const GlobalBlock dib = PackedDibFromImage(red, 3937, 3937);
+    CImage image;
+    image.SetDIB(&dib);
+    image.SetDPI(1, 1);
     const QString bmp = folder.filePath(QStringLiteral("form.bmp"));
-    ASSERT_TRUE(image->SaveFile(bmp));
+    ASSERT_TRUE(image.SaveFile(bmp));
+    auto& preview = *dialog.findChild<CImagePreview*>(QStringLiteral("preview"));
+    const QPoint centre(preview.width() / 2, preview.height() / 2);
+
     Select(bmp);
     EXPECT_FALSE(dialog.PdfGroup().isEnabled());
     EXPECT_EQ(dialog.InfoText().text(), QStringLiteral("ｻｲｽﾞ : 30 x 20\n\n解像度(dpi) : 300"));
+    EXPECT_EQ(preview.grab().toImage().pixel(centre), qRgb(255, 0, 0));
 
     const QString broken = folder.filePath(QStringLiteral("broken.jpg"));
     ASSERT_TRUE(WriteFile(broken, "no picture"));
     Select(broken);
-    EXPECT_TRUE(dialog.PreviewImage().isNull());
+    EXPECT_FALSE(dialog.PreviewPicture().GetDibHandle());
+    EXPECT_EQ(preview.grab().toImage().pixel(centre), qRgb(200, 200, 200));
     EXPECT_EQ(dialog.InfoText().text(), QStringLiteral("ｻｲｽﾞ : 0 x 0\n\n解像度(dpi) : 0"));
 }
 

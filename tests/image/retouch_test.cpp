@@ -1,5 +1,7 @@
+#include "dialogs/color_sample.h"
 #include "foundation/image.h"
 #include "image/bg_retouch_dialog.h"
+#include "image/selected_color_group.h"
 #include "image/trans_color_dialog.h"
 #include "image/zoom_image_static.h"
 #include "platform/dib_from_image.h"
@@ -161,7 +163,7 @@ TEST(ZoomedImage, ZoomButtonsStepThroughTheThreeRatios)
     EXPECT_EQ(view.HorizontalBar().maximum() + view.HorizontalBar().pageStep(), 1502 + 2 * kBorder);
 }
 
-TEST(TransColor, AClickTakesTheColourOfThePixelUnderThePointer)
+TEST(TransColor, AClickShowsTheColourOfThePixelUnderThePointerInTheSample)
 {
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -174,7 +176,8 @@ TEST(TransColor, AClickTakesTheColourOfThePixelUnderThePointer)
     // At 2:1 screen pixels 8 and 9 past the border show image pixel 4.
     Mouse(dialog.View().Picture(), QEvent::MouseButtonPress, QPoint(9, 9) + QPoint(kBorder, kBorder));
     EXPECT_EQ(dialog.m_color, RGB(1, 2, 3));
-    EXPECT_EQ(dialog.ColorText(), QStringLiteral("1 2 3"));
+    EXPECT_EQ(dialog.SelectedColor().Text(), QStringLiteral("1 2 3"));
+    EXPECT_EQ(dialog.SelectedColor().Sample().ShownColor(), RGB(1, 2, 3));
     // On the border no pixel lies under the pointer.
     Mouse(dialog.View().Picture(), QEvent::MouseButtonPress, QPoint(1, 1));
     EXPECT_EQ(dialog.m_color, RGB(1, 2, 3));

@@ -1,5 +1,6 @@
 #include "app/dialog_folders.h"
 #include "app/document_undo_records.h"
+#include "dialogs/color_sample.h"
 #include "dialogs/image_obj_file_dialog.h"
 #include "objects/draw_img.h"
 #include "objects/obj_tool.h"
@@ -16,8 +17,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFile>
-#include <QPushButton>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ protected:
             files.selectFile(answer.path);
             if (answer.filterIndex > 0) files.selectNameFilter(files.nameFilters()[answer.filterIndex - 1]);
             files.findChild<QComboBox*>(QStringLiteral("maskShape"))->setCurrentIndex(answer.maskShape);
-            files.findChild<QSpinBox*>(QStringLiteral("starPoints"))->setValue(answer.starPoints);
+            files.findChild<QLineEdit*>(QStringLiteral("starPoints"))->setText(QString::number(answer.starPoints));
             files.findChild<QCheckBox*>(QStringLiteral("keepAspect"))->setChecked(answer.keepAspect);
             // The colour can only be chosen while transparency is on.
             auto* transparent = files.findChild<QCheckBox*>(QStringLiteral("transparent"));
@@ -90,7 +90,7 @@ protected:
                     dynamic_cast<QColorDialog&>(colors).setCurrentColor(ToQColor(color));
                     return int(IDOK);
                 });
-                files.findChild<QPushButton*>(QStringLiteral("transparentColor"))->click();
+                Q_EMIT files.findChild<CColorSample*>(QStringLiteral("transparentColor"))->clicked();
             }
             transparent->setChecked(answer.transparent);
             return int(IDOK);
@@ -166,7 +166,7 @@ TEST_F(ImageObjectProperties, ConfirmingTheFirstChoiceTakesThePictureAndMakesOne
         EXPECT_EQ(files.directory().path(), folder.path());
         EXPECT_EQ(files.selectedNameFilter(), files.nameFilters()[2]);
         EXPECT_EQ(files.findChild<QComboBox*>(QStringLiteral("maskShape"))->currentIndex(), ImageMask::Star);
-        EXPECT_EQ(files.findChild<QSpinBox*>(QStringLiteral("starPoints"))->value(), 8);
+        EXPECT_EQ(files.findChild<QLineEdit*>(QStringLiteral("starPoints"))->text(), QStringLiteral("8"));
         files.selectFile(jpegPath);
         return int(IDOK);
     });

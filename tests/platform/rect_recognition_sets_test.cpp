@@ -177,27 +177,43 @@ TEST_P(RecognitionSets, FindTheirCells)
     EXPECT_GE(recall, set.leastRecall) << boxes.size() << " boxes, " << matched << " of " << cells.size() << " cells";
 }
 
+// The test frame of the print-position adjustment, 2 x 3 inches at 200 dpi in 6-pixel lines, on a
+// page that went through the scanner turned: the box is still the frame through its line middles.
+TEST(TurnedFrame, IsMeasuredAtItsLineMiddles)
+{
+    for (const double degrees : {0.5, -1.0}) {
+        SCOPED_TRACE(degrees);
+        QImage page(1654, 2339, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).fillRect(QRect(297, 397, 406, 606), Qt::black);
+        QPainter(&page).fillRect(QRect(303, 403, 394, 594), Qt::white);
+        std::vector<Cell> frame{{300, 400, 700, 1000}};
+        const std::vector<CRect> boxes = FindRuledBoxes(Turned(page, degrees, frame));
+        ASSERT_EQ(boxes.size(), 1u);
+        // The frame's pixel 300 covers 300 to 301 of the turned plane, so its line middles turn
+        // as 300.5 does; the box names them by pixel.
+        EXPECT_NEAR(boxes[0].left, frame[0].left - 0.5, 1);
+        EXPECT_NEAR(boxes[0].top, frame[0].top - 0.5, 1);
+        EXPECT_NEAR(boxes[0].right, frame[0].right - 0.5, 1);
+        EXPECT_NEAR(boxes[0].bottom, frame[0].bottom - 0.5, 1);
+    }
+}
+
 std::string SetName(const ::testing::TestParamInfo<PageSet>& info)
 {
     return info.param.name;
 }
 
-// A set without a least figure (a page turned by a whole degree) is measured, not held to one.
 INSTANTIATE_TEST_SUITE_P(
     Pages, RecognitionSets,
     ::testing::Values(PageSet{"Clean300", 300, Spoil::None, 0, 1.0, 1.0}, PageSet{"Clean200", 200, Spoil::None, 0, 1.0, 1.0},
                       PageSet{"Noise300", 300, Spoil::SaltAndPepper, 0, 0.98, 0.98},
                       PageSet{"Noise200", 200, Spoil::SaltAndPepper, 0, 0.98, 0.98},
                       PageSet{"Jpeg300", 300, Spoil::Jpeg60, 0, 0.98, 0.98}, PageSet{"Jpeg200", 200, Spoil::Jpeg60, 0, 0.98, 0.98},
-                      PageSet{"OneDegree300", 300, Spoil::Turned, 1.0, 0, 0},
-                      PageSet{"OneDegree200", 200, Spoil::Turned, 1.0, 0, 0}),
+                      PageSet{"HalfDegree300", 300, Spoil::Turned, 0.5, 0.95, 0.95},
+                      PageSet{"HalfDegree200", 200, Spoil::Turned, 0.5, 0.95, 0.95},
+                      PageSet{"OneDegree300", 300, Spoil::Turned, 1.0, 0.95, 0.95},
+                      PageSet{"OneDegree200", 200, Spoil::Turned, 1.0, 0.95, 0.95}),
     SetName);
-
-// The finder does not follow lines slanted by half a degree yet: a page turned so loses a quarter
-// of its cells at 300 dpi and a tenth at 200 dpi. Enable these once it does.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TurnedPages, RecognitionSets,
-                         ::testing::Values(PageSet{"HalfDegree300", 300, Spoil::Turned, 0.5, 0.95, 0.95},
-                                           PageSet{"HalfDegree200", 200, Spoil::Turned, 0.5, 0.95, 0.95}),
-                         SetName);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST(RectRecognition, FindsEveryCellThroughTheMiddlesOfItsLinesWhateverTheirWidt
         SCOPED_TRACE(line);
         ExpectCells(FindRuledBoxes(RuledPage(line)), ExpectedCells());
     }
+}
+
+TEST(RectRecognition, AStrokeAcrossABoxDoesNotSplitIt)
+{
+    // A cancelled field, struck through corner to corner and at a shallower slant.
+    QImage page = RuledPage(1);
+    QPainter painter(&page);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(ColumnX(0), RowY(2), ColumnX(1), RowY(3));
+    painter.drawLine(ColumnX(2), RowY(4) - 10, ColumnX(3), RowY(3) + 10);
+    painter.end();
+    ExpectCells(FindRuledBoxes(page), ExpectedCells());
 }
 
 TEST(RectRecognition, AFrameOfThickLinesIsMeasuredAtItsLineMiddles)
