@@ -10,16 +10,6 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 
-void FillFaceNames(QComboBox& box)
-{
-    box.clear();
-    box.addItems({QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐ明朝"),
-                  QStringLiteral("ＭＳ Ｐゴシック")});
-    for (const QString& family : QFontDatabase::families())
-        if (!family.startsWith(u'@')) box.addItem(family);
-    if (box.lineEdit()) box.lineEdit()->setMaxLength(32);
-}
-
 void FillFontSizes(QComboBox& box)
 {
     box.clear();

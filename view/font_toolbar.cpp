@@ -229,8 +229,7 @@ void CFontToolBar::SyncFaceCombo()
         ClearBox(*m_pFaceCombo);
         return;
     }
-    const std::optional<FontFaceEntry> entry = LookUpFontFace(face, first.m_logFont.lfCharSet);
-    const QString text = entry ? entry->text : face;
+    const QString text = FontFaceText(face, first.m_logFont.lfCharSet);
     if (m_pFaceCombo->GetCurText() != text) m_pFaceCombo->SelectString(text);
 }
 
