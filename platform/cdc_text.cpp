@@ -30,6 +30,20 @@ QString StripPrefixes(const QString& text, qsizetype* underlined)
     return result;
 }
 
+// Each code point's logical width as DrawText measures it alone; a line break alone is two
+// empty lines, so it has none.
+template <class Sink>
+void ForEachCharacterWidth(QStringView line, const DeviceFont& font, int deviceExtra, double scaleX, Sink sink)
+{
+    // At one device unit per logical unit (layout measures so) the widths are the advances.
+    const bool unscaled = scaleX == 1.0;
+    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
+        if (c == u'\r' || c == u'\n') return sink(0);
+        const int device = font.Advance(c) + deviceExtra;
+        sink(unscaled ? device : RoundHalfAway(device / scaleX));
+    });
+}
+
 std::vector<QString> SplitAtLineBreaks(const QString& text)
 {
     // Measuring a character at a time makes this the common case.
@@ -95,14 +109,15 @@ int CDC::DeviceTextWidth(const DeviceFont& font, QStringView text) const
 
 void CDC::GetCharacterWidths(QStringView line, std::vector<int>* widths) const
 {
-    const auto font = CurrentFont();
-    const int extra = DeviceCharacterExtra();
     widths->clear();
-    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
-        // A line break alone is two empty lines.
-        const bool lineBreak = c == u'\r' || c == u'\n';
-        widths->push_back(lineBreak ? 0 : RoundHalfAway((font->Advance(c) + extra) / ScaleX()));
-    });
+    ForEachCharacterWidth(line, *CurrentFont(), DeviceCharacterExtra(), ScaleX(), [widths](int width) { widths->push_back(width); });
+}
+
+qint64 CDC::GetCharacterWidthSum(QStringView line) const
+{
+    qint64 sum = 0;
+    ForEachCharacterWidth(line, *CurrentFont(), DeviceCharacterExtra(), ScaleX(), [&sum](int width) { sum += width; });
+    return sum;
 }
 
 CSize CDC::GetTextExtent(const QString& text) const
@@ -290,9 +305,6 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     const bool asGlyphs = DrawsAsGlyphs(*font) && m_state.bkMode == TRANSPARENT;
     const bool upright = m_state.logFont.lfEscapement == 0;
     const int extra = DeviceCharacterExtra();
-    // Only the left edge moves from cell to cell: the other edges are mapped once.
-    const CPoint farCorner = ToDevice({right, bottom});
-    const int deviceTop = ToDevice({right, top}).y;
     // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
     // only in their left edges, which move on from cell to cell, so a later glyph that starts
     // within its own rectangle is cut by the first one exactly as by its own.
@@ -310,16 +322,18 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         runClipped = false;
     };
     std::size_t cell = 0;
+    // The cells share all but their left edges.
+    const CPoint farCorner = ToDevice({right, bottom});
     ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
         if (cell >= lefts.size()) return;
         const int left = lefts[cell++];
         // A line break alone in a rectangle is two empty lines: nothing to draw.
         if (c == u'\r' || c == u'\n') return;
         const QStringView character = line.mid(at, units);
-        const CPoint origin(ToDevice({left, top}).x, deviceTop);
-        CRect deviceCell(origin.x, deviceTop, farCorner.x, farCorner.y);
-        deviceCell.NormalizeRect();
-        const QRect area = deviceCell.ToQRect();
+        const CPoint origin = ToDevice({left, top});
+        CRect cellRect(origin, farCorner);
+        cellRect.NormalizeRect();
+        const QRect area = cellRect.ToQRect();
         // Upright, one character's bounds are its cell and its ink, without turning them.
         const QRectF bounds = upright ? (QRectF(0, 0, font->Advance(c) + extra, font->Height()) | font->InkBounds(c)).translated(origin.x, origin.y)
                                       : DeviceTextBounds(*font, origin, character);
