@@ -122,6 +122,7 @@ void CCorvaneDoc::OnGridSettings()
     grid.gridColor = dialog.m_color;
     grid.gridBeforeObjects = dialog.m_bBehindObjects ? 1 : 0;
     SetModifiedFlag(true);
+    if (m_pFormView) m_pFormView->Invalidate();
 }
 
 void CCorvaneDoc::OnUnitSettings()

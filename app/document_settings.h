@@ -59,6 +59,8 @@ struct GuideGridSettings {
     int unit = 0;
     // Kept with the file; nothing reads it.
     int gridSetting = 5;
+
+    bool operator==(const GuideGridSettings&) const = default;
 };
 
 struct DocumentSettings {

@@ -38,12 +38,17 @@ public:
     CMainFrame frame;
 };
 
-void Repaint(benchmark::State& state, bool grid, int texts = kFormTexts)
+// A repaint that changed nothing on the form, as an expose or a moved selection handle brings;
+// with `changed`, every object was changed before it and is drawn anew.
+void Repaint(benchmark::State& state, bool grid, int texts = kFormTexts, bool changed = false)
 {
     Form form(texts);
     form.doc.Settings().guides.gridShown = grid;
     QImage target(kViewSide, kViewSide, QImage::Format_RGB32);
-    for (auto _ : state) form.view().render(&target);
+    for (auto _ : state) {
+        if (changed) form.view().UpdateObjects(nullptr, 0, nullptr, false);
+        form.view().render(&target);
+    }
 }
 
 void BM_RepaintAtFitPage(benchmark::State& state)
@@ -57,6 +62,12 @@ void BM_RepaintAtFitPageWithGrid(benchmark::State& state)
     Repaint(state, true);
 }
 BENCHMARK(BM_RepaintAtFitPageWithGrid)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintAtFitPageAfterEveryObjectChanged(benchmark::State& state)
+{
+    Repaint(state, false, kFormTexts, true);
+}
+BENCHMARK(BM_RepaintAtFitPageAfterEveryObjectChanged)->Unit(benchmark::kMillisecond);
 
 // The page and its grid alone: what the grid's dots cost.
 void BM_RepaintEmptyPageAtFitPage(benchmark::State& state)

@@ -104,6 +104,9 @@ public:
     // Without redraw or layout.
     void SetPositionRect(int left, int top, int right, int bottom) { m_rcPosition.SetRect(left, top, right, bottom); }
     CRect GetNormalizedPosition() const;
+    // The document area the object's drawing may cover: its rectangle, and whatever its outline
+    // reaches beyond it.
+    virtual CRect GetDrawnArea() const { return GetNormalizedPosition(); }
     // Radians, anticlockwise positive: the direction from the position's (left, top) to its
     // (right, bottom), the direction of a line shape.
     double GetLineAngle() const;

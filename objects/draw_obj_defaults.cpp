@@ -13,15 +13,16 @@ const QString kDefaultFace = QStringLiteral("ＭＳ Ｐゴシック");
 // Linux does not have; its absent value is what every new text gets.
 constexpr BYTE kDefaultPitchAndFamily = 0x32;
 
-bool ProfileFlag(const char* entry, int defaultValue)
-{
-    return GetProfileInt(kEnviron, QLatin1String(entry), defaultValue) != 0;
-}
+// A document being opened makes an object for each one it holds, and each reads these defaults.
+class EnvironDefaults {
+public:
+    bool Flag(const char* entry, int defaultValue) const { return Value(entry, defaultValue) != 0; }
+    int Value(const char* entry, int defaultValue) const { return m_profile.GetInt(kEnviron, QLatin1String(entry), defaultValue); }
+    QString FaceName() const { return m_profile.GetString(kEnviron, QStringLiteral("FontName"), kDefaultFace); }
 
-int ProfileValue(const char* entry, int defaultValue)
-{
-    return GetProfileInt(kEnviron, QLatin1String(entry), defaultValue);
-}
+private:
+    ProfileReader m_profile;
+};
 
 } // namespace
 
@@ -35,28 +36,29 @@ CDrawObj::CDrawObj(const CRect& position, CCorvaneDoc* document)
 
 void CDrawObj::InitAttributeDefaults()
 {
-    m_bVertical = ProfileFlag("Horiz", 0);
-    m_nHorzAlign = ProfileValue("Hor", 1);
-    m_nVertAlign = ProfileValue("Ver", 1);
-    m_crText = static_cast<COLORREF>(ProfileValue("Color", 0));
-    m_nMaxLines = ProfileValue("Line", 999);
-    m_bEvenSpacing = ProfileFlag("Same", 0);
-    m_bTransparent = ProfileFlag("Trans", 0);
-    m_nCharSpacing = ProfileValue("CharDis", 0);
-    m_nLineSpacing = ProfileValue("LineDis", 0);
-    m_bAutoSize = ProfileFlag("AutoSize", 1);
-    m_bEraseBack = ProfileFlag("Replace", 0);
+    const EnvironDefaults profile;
+    m_bVertical = profile.Flag("Horiz", 0);
+    m_nHorzAlign = profile.Value("Hor", 1);
+    m_nVertAlign = profile.Value("Ver", 1);
+    m_crText = static_cast<COLORREF>(profile.Value("Color", 0));
+    m_nMaxLines = profile.Value("Line", 999);
+    m_bEvenSpacing = profile.Flag("Same", 0);
+    m_bTransparent = profile.Flag("Trans", 0);
+    m_nCharSpacing = profile.Value("CharDis", 0);
+    m_nLineSpacing = profile.Value("LineDis", 0);
+    m_bAutoSize = profile.Flag("AutoSize", 1);
+    m_bEraseBack = profile.Flag("Replace", 0);
 
     m_logFont = {};
-    m_logFont.lfHeight = ProfileValue("FontSize", 20);
-    m_logFont.lfWeight = ProfileFlag("Bold", 0) ? FW_BOLD : FW_NORMAL;
-    m_logFont.lfItalic = ProfileFlag("Italic", 0);
-    m_logFont.lfUnderline = ProfileFlag("Underline", 0);
+    m_logFont.lfHeight = profile.Value("FontSize", 20);
+    m_logFont.lfWeight = profile.Flag("Bold", 0) ? FW_BOLD : FW_NORMAL;
+    m_logFont.lfItalic = profile.Flag("Italic", 0);
+    m_logFont.lfUnderline = profile.Flag("Underline", 0);
     m_logFont.lfCharSet = SHIFTJIS_CHARSET;
     m_logFont.lfPitchAndFamily = kDefaultPitchAndFamily;
     SetFaceName(m_logFont, kDefaultFace);
 
-    const QString face = GetProfileString(kEnviron, QStringLiteral("FontName"), kDefaultFace);
+    const QString face = profile.FaceName();
     if (const std::optional<FontFaceEntry> entry = LookUpFontFace(face, SHIFTJIS_CHARSET)) {
         QString chosen = entry->face;
         if (m_bVertical && !chosen.startsWith(QLatin1Char('@'))) chosen.prepend(QLatin1Char('@'));

@@ -18,11 +18,11 @@ const QString kFirstDateFormat = QStringLiteral("yyyy");
 
 CDrawRect::CDrawRect() : m_strDateFormat(kFirstDateFormat) {}
 
-CDrawRect::CDrawRect(const CRect& position, CCorvaneDoc* document)
-    : CDrawObj(position, document),
-      m_bAutoDate(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("AutoDateView"), 0) != 0),
-      m_strDateFormat(GetProfileString(QStringLiteral("Environ"), QStringLiteral("DateFormat"), kFirstDateFormat))
+CDrawRect::CDrawRect(const CRect& position, CCorvaneDoc* document) : CDrawObj(position, document)
 {
+    const ProfileReader profile;
+    m_bAutoDate = profile.GetInt(QStringLiteral("Environ"), QStringLiteral("AutoDateView"), 0) != 0;
+    m_strDateFormat = profile.GetString(QStringLiteral("Environ"), QStringLiteral("DateFormat"), kFirstDateFormat);
     m_nKind = DrawObjKind::Text;
     LayoutText();
 }

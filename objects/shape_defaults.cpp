@@ -26,8 +26,9 @@ constexpr Entry kEntries[] = {
 ShapeDefaults ReadShapeDefaults()
 {
     ShapeDefaults defaults;
+    const ProfileReader profile;
     for (const Entry& entry : kEntries)
-        defaults.*entry.value = GetProfileInt(kSection, QLatin1String(entry.key), defaults.*entry.value);
+        defaults.*entry.value = profile.GetInt(kSection, QLatin1String(entry.key), defaults.*entry.value);
     return defaults;
 }
 

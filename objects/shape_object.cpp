@@ -6,6 +6,10 @@
 #include "platform/cdc.h"
 #include "platform/gdi_constants.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 CBDrawRect::CBDrawRect()
 {
     m_nKind = DrawObjKind::Shape;
@@ -40,6 +44,26 @@ int CBDrawRect::GetHeight()
 {
     if (m_nShapeType == ShapeType::Line || m_nShapeType == ShapeType::Unchosen) return CDrawObj::GetHeight();
     return Round(m_dSideHeight);
+}
+
+CRect CBDrawRect::GetDrawnArea() const
+{
+    CRect area = GetNormalizedPosition();
+    // The outline is centred on the figure's edges, and a mitred corner reaches out as far again.
+    const int width = std::max(1, std::abs(m_logPen.lopnWidth.x));
+    area.InflateRect(width, width);
+    if (m_nShapeType != ShapeType::Line) return area;
+    const CRect& pos = m_rcPosition;
+    const QPointF start(pos.right, pos.bottom);
+    const QPointF end(pos.left, pos.top);
+    QRectF reach = area.ToQRect();
+    for (const auto& cap : {MakeArrowCap(m_nStartCap, start, end, static_cast<double>(width) * m_nStartCapScale),
+                            MakeArrowCap(m_nEndCap, end, start, static_cast<double>(width) * m_nEndCapScale)}) {
+        // An open head is stroked with the line's pen.
+        if (cap) reach |= cap->outline.boundingRect().adjusted(-width, -width, width, width);
+    }
+    return CRect(static_cast<int>(std::floor(reach.left())), static_cast<int>(std::floor(reach.top())),
+                 static_cast<int>(std::ceil(reach.right())) + 1, static_cast<int>(std::ceil(reach.bottom())) + 1);
 }
 
 void CBDrawRect::Draw(CDC& dc, bool /*printing*/)

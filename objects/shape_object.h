@@ -56,6 +56,7 @@ public:
     CPoint GetHandle(int handle) override;
     Qt::CursorShape GetHandleCursor(int handle) override;
     void Draw(CDC& dc, bool printing) override;
+    CRect GetDrawnArea() const override;
     void MoveHandleTo(int handle, CPoint point, CCorvaneView* view) override;
     // Opens the shape property sheet; a shape just drawn that is not confirmed is removed.
     void OnEditProperties() override;

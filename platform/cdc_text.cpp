@@ -303,6 +303,8 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     const auto font = CurrentFont();
     // Filled cells cover the glyphs before them, so they go one by one as well.
     const bool asGlyphs = DrawsAsGlyphs(*font) && m_state.bkMode == TRANSPARENT;
+    const bool upright = m_state.logFont.lfEscapement == 0;
+    const int extra = DeviceCharacterExtra();
     // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
     // only in their left edges, which move on from cell to cell, so a later glyph that starts
     // within its own rectangle is cut by the first one exactly as by its own.
@@ -332,7 +334,9 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         CRect cellRect(origin, farCorner);
         cellRect.NormalizeRect();
         const QRect area = cellRect.ToQRect();
-        const QRectF bounds = DeviceTextBounds(*font, origin, character);
+        // Upright, one character's bounds are its cell and its ink, without turning them.
+        const QRectF bounds = upright ? (QRectF(0, 0, font->Advance(c) + extra, font->Height()) | font->InkBounds(c)).translated(origin.x, origin.y)
+                                      : DeviceTextBounds(*font, origin, character);
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!QRectF(area).intersects(bounds)) return;
         const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;

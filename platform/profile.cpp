@@ -5,10 +5,10 @@
 
 namespace {
 
-QSettings OpenProfile()
+std::unique_ptr<QSettings> OpenProfile()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                     QCoreApplication::applicationName());
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                       QCoreApplication::applicationName());
 }
 
 QString Key(const QString& section, const QString& entry)
@@ -23,9 +23,13 @@ void SetRegistryKey(const QString& company)
     QCoreApplication::setOrganizationName(company);
 }
 
-int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
+ProfileReader::ProfileReader() : m_settings(OpenProfile()) {}
+
+ProfileReader::~ProfileReader() = default;
+
+int ProfileReader::GetInt(const QString& section, const QString& entry, int defaultValue) const
 {
-    const QVariant stored = OpenProfile().value(Key(section, entry));
+    const QVariant stored = m_settings->value(Key(section, entry));
     if (!stored.isValid())
         return defaultValue;
     // A value that is not a whole number counts as absent, as a registry value of the wrong type does.
@@ -34,28 +38,38 @@ int GetProfileInt(const QString& section, const QString& entry, int defaultValue
     return isNumber ? value : defaultValue;
 }
 
+QString ProfileReader::GetString(const QString& section, const QString& entry, const QString& defaultValue) const
+{
+    const QVariant stored = m_settings->value(Key(section, entry));
+    return stored.isValid() ? stored.toString() : defaultValue;
+}
+
+int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
+{
+    return ProfileReader().GetInt(section, entry, defaultValue);
+}
+
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue)
 {
-    const QVariant stored = OpenProfile().value(Key(section, entry));
-    return stored.isValid() ? stored.toString() : defaultValue;
+    return ProfileReader().GetString(section, entry, defaultValue);
 }
 
 void WriteProfileInt(const QString& section, const QString& entry, int value)
 {
-    OpenProfile().setValue(Key(section, entry), QString::number(value));
+    OpenProfile()->setValue(Key(section, entry), QString::number(value));
 }
 
 void WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    OpenProfile().setValue(Key(section, entry), value);
+    OpenProfile()->setValue(Key(section, entry), value);
 }
 
 QByteArray GetProfileBinary(const QString& section, const QString& entry)
 {
-    return OpenProfile().value(Key(section, entry)).toByteArray();
+    return OpenProfile()->value(Key(section, entry)).toByteArray();
 }
 
 void WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value)
 {
-    OpenProfile().setValue(Key(section, entry), value);
+    OpenProfile()->setValue(Key(section, entry), value);
 }

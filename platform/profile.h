@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 // Chooses the company key under which the profile lives (and the per-user data folders).
 void SetRegistryKey(const QString& company);
 
@@ -17,3 +21,19 @@ void WriteProfileString(const QString& section, const QString& entry, const QStr
 // Blocks of bytes, such as a saved window layout; empty when there is none.
 QByteArray GetProfileBinary(const QString& section, const QString& entry);
 void WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value);
+
+// Many values read through one opening of the profile: opening it costs a look at its file, which
+// a reader of a dozen values per object would pay a dozen times.
+class ProfileReader {
+public:
+    ProfileReader();
+    ~ProfileReader();
+    ProfileReader(const ProfileReader&) = delete;
+    ProfileReader& operator=(const ProfileReader&) = delete;
+
+    int GetInt(const QString& section, const QString& entry, int defaultValue) const;
+    QString GetString(const QString& section, const QString& entry, const QString& defaultValue = QString()) const;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};

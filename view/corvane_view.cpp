@@ -94,16 +94,18 @@ void CCorvaneView::SendCommand(unsigned id)
 
 void CCorvaneView::InvalObj(CDrawObj* object)
 {
-    CRect rect = object->GetNormalizedPosition();
+    CRect rect = object->GetDrawnArea();
     DocToClientRect(rect);
     rect.NormalizeRect();
+    // The antialiased edge of the drawing.
+    rect.InflateRect(1, 1);
     if (object->IsDragging()) {
         // The outline runs along the right and bottom edges too.
         rect.InflateRect(0, 0, 1, 1);
     } else if (IsSelected(object, false)) {
         rect.InflateRect(GetDocument()->GetHandleSize(), GetDocument()->GetHandleSize());
     }
-    update(rect.ToQRect());
+    RedrawForm(rect.ToQRect());
 }
 
 void CCorvaneView::InvalGuide(CGuideLine* guide)
@@ -113,14 +115,14 @@ void CCorvaneView::InvalGuide(CGuideLine* guide)
     DocToClientRect(rect);
     rect.NormalizeRect();
     rect.InflateRect(1, 1);
-    update(rect.ToQRect());
+    RedrawForm(rect.ToQRect());
 }
 
 void CCorvaneView::Invalidate()
 {
     // The background picture may have changed in place.
     m_scaledBackground = {};
-    update();
+    RedrawForm();
 }
 
 void CCorvaneView::UpdateObjects(CView* sender, int hint, CObject* object, bool guide)
@@ -143,5 +145,5 @@ void CCorvaneView::OnUpdateObjects(CView* /*sender*/, int hint, CObject* object,
         }
         return;
     }
-    update();
+    RedrawForm();
 }

@@ -3,6 +3,7 @@
 #include "image/twain_manager.h"
 #include "platform/geometry.h"
 #include "platform/view.h"
+#include "view/form_layer.h"
 #include "view/table_link_print.h"
 
 #include <QImage>
@@ -203,6 +204,10 @@ public:
     void InvalFocusRect(const CRect& clientRect);
     // Repaints the whole view.
     void Invalidate();
+    // Repaints the area (client pixels) with the form drawn anew there, not copied from the
+    // picture kept of it.
+    void RedrawForm(const QRegion& area);
+    void RedrawForm();
     // Hint 0 repaints everything, 1 the one object or guide, 2 the selection.
     void UpdateObjects(CView* sender, int hint, CObject* object, bool guide);
     void OnUpdateObjects(CView* sender, int hint, CObject* object, bool guide);
@@ -342,7 +347,9 @@ private:
     void DrawTrackers(CDC& dc);
     // What the mouse tools are dragging: the outlines of dragged objects and the rubber band.
     void DrawDragOverlay(CDC& dc);
-    void RenderDragStartPicture();
+    FormLayer::Basis FormLayerBasis() const;
+    // Brings the kept picture of the form up to date for the view and the document's settings.
+    void RefreshFormLayer();
     // The print command's run: preparation (print dialog, PDF file or none), the pages, and the
     // end of the job. True when pages were printed.
     bool RunPrintJob(bool withDialog);
@@ -383,9 +390,8 @@ private:
     // A button is held: a Shift release then must not split the drag's undo step.
     bool m_bButtonDown = false;
     bool m_bGridEndedByRightPress = false;
-    // The form as it was when a drag of objects began, and the scroll position it was drawn at.
-    QImage m_dragScene;
-    CPoint m_dragSceneScroll;
+    // While selected objects are dragged it stays as it was when the drag began.
+    FormLayer m_formLayer;
     // The background picture as the zoomed-out view shows it, scaled once for the paints that
     // follow; which picture and zoom it was made for tells when it must be made again.
     struct ScaledBackground {

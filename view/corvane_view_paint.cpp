@@ -200,18 +200,37 @@ void CCorvaneView::InvalFocusRect(const CRect& clientRect)
     update(edges);
 }
 
-void CCorvaneView::RenderDragStartPicture()
+FormLayer::Basis CCorvaneView::FormLayerBasis() const
 {
-    m_dragScene = QImage(size(), QImage::Format_RGB32);
-    m_dragSceneScroll = m_ptScroll;
-    CDC sceneDC(m_dragScene);
-    DrawForm(sceneDC);
+    const DocumentSettings& settings = GetDocument()->Settings();
+    return {m_nZoomNum, m_nZoomDenom, m_ptScroll, size(), settings.guides, settings.showFieldInfo};
+}
+
+void CCorvaneView::RefreshFormLayer()
+{
+    m_formLayer.Place(FormLayerBasis());
+    const QRegion stale = m_formLayer.TakeStale();
+    if (stale.isEmpty()) return;
+    QPainter painter(&m_formLayer.Picture());
+    CDC formDC(painter, stale);
+    DrawForm(formDC);
+}
+
+void CCorvaneView::RedrawForm(const QRegion& area)
+{
+    m_formLayer.MarkStale(area);
+    update(area);
+}
+
+void CCorvaneView::RedrawForm()
+{
+    m_formLayer.MarkAllStale();
+    update();
 }
 
 void CCorvaneView::KeepDragStartPicture()
 {
-    m_dragScene = QImage();
-    if (GetDocument()->HasImage() && HasSelfInvalidatingSelection()) RenderDragStartPicture();
+    if (GetDocument()->HasImage() && HasSelfInvalidatingSelection()) RefreshFormLayer();
 }
 
 void CCorvaneView::paintEvent(QPaintEvent* event)
@@ -220,20 +239,22 @@ void CCorvaneView::paintEvent(QPaintEvent* event)
     if (!GetDocument()->HasImage()) {
         painter.fillRect(rect(), ToQColor(kFormBackground));
         m_selection.clear();
-        m_dragScene = QImage();
+        m_formLayer.Clear();
         return;
     }
-    if (HasSelfInvalidatingSelection()) {
-        // Until the drag ends the form keeps the picture it had when the drag began; a scroll
-        // during the drag shows the form as it is now.
-        if (m_dragScene.size() != size() || m_dragSceneScroll != m_ptScroll) RenderDragStartPicture();
-        painter.drawImage(event->rect(), m_dragScene, event->rect());
+    // Until a drag of objects ends the form keeps the picture it had when the drag began; a
+    // scroll during the drag shows the form as it is now.
+    const bool dragging = HasSelfInvalidatingSelection();
+    if (!dragging && devicePixelRatioF() != 1.0) {
+        // The kept picture has one pixel per unit and would blur a screen that scales the form.
+        m_formLayer.Clear();
+        CDC formDC(painter, event->region());
+        DrawForm(formDC);
     } else {
-        m_dragScene = QImage();
-        {
-            CDC formDC(painter, event->region());
-            DrawForm(formDC);
-        }
+        if (!dragging || !m_formLayer.Fits(FormLayerBasis())) RefreshFormLayer();
+        painter.drawImage(event->rect(), m_formLayer.Picture(), event->rect());
+    }
+    if (!dragging) {
         CDC trackerDC(painter, event->region());
         DrawTrackers(trackerDC);
     }

@@ -106,7 +106,7 @@ void CCorvaneView::ContinueGuideFromRuler(CPoint clientPoint)
     guideTool->OnLButtonDown(this, 0, clientPoint, true);
     CMainFrame& frame = MainFrameOf(*this);
     (vertical ? frame.GetVertRuler() : frame.GetHorzRuler()).ClearDrag();
-    update();
+    RedrawForm();
 }
 
 void CCorvaneView::EndGuideFromRuler(CPoint clientPoint)

@@ -1,5 +1,6 @@
 // A paint of part of the form view shows there exactly what a paint of the whole view shows, over
-// a picture that the zoom must smooth, with objects that draw beyond their rectangles.
+// a picture that the zoom must smooth, with objects that draw beyond their rectangles; and the
+// picture the view keeps of the form between paints shows every change made after it.
 
 #include "foundation/image.h"
 #include "objects/draw_barcode.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ protected:
         form.doc.SetImage(PatternedImage());
         form.view().resize(400, 300);
 
-        auto* thick = Add(std::make_unique<CBDrawRect>(CRect(100, 100, 400, 300), &form.doc));
+        thick = Add(std::make_unique<CBDrawRect>(CRect(100, 100, 400, 300), &form.doc));
         thick->SetShapeType(ShapeType::Rectangle);
         thick->m_logPen = {0, {40, 40}, RGB(200, 0, 0)};
         auto* turned = Add(std::make_unique<CBDrawRect>(CRect(500, 150, 900, 450), &form.doc));
@@ -58,7 +60,7 @@ protected:
         barcode->m_strData = QStringLiteral("A123");
         barcode->m_logFont = MakeLogFont(QStringLiteral("ＭＳ Ｐゴシック"), 40);
 
-        auto* text = Add(std::make_unique<CDrawRect>(CRect(750, 850, 1150, 1000), &form.doc));
+        text = Add(std::make_unique<CDrawRect>(CRect(750, 850, 1150, 1000), &form.doc));
         text->m_logFont = MakeLogFont(QStringLiteral("ＭＳ Ｐゴシック"), 60);
         text->SetText(QStringLiteral("請求書番号 ABC-123 Wide text that overflows"), false);
     }
@@ -67,6 +69,13 @@ protected:
     T* Add(std::unique_ptr<T> object)
     {
         return static_cast<T*>(form.doc.AddObject(std::move(object)));
+    }
+
+    // The form drawn anew over the whole view.
+    QImage Fresh()
+    {
+        form.view().RedrawForm();
+        return Full();
     }
 
     QImage Full()
@@ -85,17 +94,25 @@ protected:
         return picture.copy(QRect(area.topLeft(), area.size()));
     }
 
+    // The form drawn anew in the area only, the rest kept from before.
+    QImage RedrawnIn(const QRect& area)
+    {
+        form.view().RedrawForm(area);
+        return Full();
+    }
+
     void ExpectPartialPaintsMatch(const char* label)
     {
-        const QImage full = Full();
+        const QImage full = Fresh();
         // Strips and small squares cutting through the thick frame, the turned star, the ellipse,
         // the barcode's bars and readable text, the overflowing text and the page's edges.
         const QRect areas[] = {{0, 0, 400, 300},  {3, 5, 37, 41},    {30, 20, 5, 200}, {0, 57, 400, 3},
                                {120, 40, 61, 33}, {45, 150, 150, 70}, {199, 0, 2, 300}, {250, 180, 150, 120}};
-        for (const QRect& area : areas)
-            EXPECT_EQ(FirstDifference(Partial(area), full.copy(area)), "") << label << " in " << area.x() << ','
-                                                                         << area.y() << ' ' << area.width() << 'x'
-                                                                         << area.height();
+        for (const QRect& area : areas) {
+            const std::string where = QStringLiteral(" in %1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).toStdString();
+            EXPECT_EQ(FirstDifference(Partial(area), full.copy(area)), "") << label << where;
+            EXPECT_EQ(FirstDifference(RedrawnIn(area), full), "") << label << " redrawn" << where;
+        }
     }
 
     static std::string FirstDifference(const QImage& painted, const QImage& expected)
@@ -113,6 +130,8 @@ protected:
     }
 
     FormFixture form;
+    CBDrawRect* thick = nullptr;
+    CDrawRect* text = nullptr;
 };
 
 TEST_F(PartialRepaint, PartOfTheViewPaintsAsTheWholeViewAtEveryZoomAndScroll)
@@ -150,6 +169,58 @@ TEST_F(PartialRepaint, ABackgroundChangedInPlaceShowsAfterTheViewIsInvalidated)
     const QImage after = Full();
     EXPECT_NE(after, before);
     ExpectPartialPaintsMatch("retouched");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartialRepaint, EveryChangeAfterAPaintShowsAtTheNextPaint)
+{
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+    };
+    form.view().m_nZoomDenom = 4;
+    const Case cases[] = {
+        {"moved", [this] { thick->MoveTo(CRect(130, 90, 430, 290), &form.view(), 0, 0, false); }},
+        {"selected", [this] { form.view().Select(text, false); }},
+        {"text changed", [this] {
+             text->SetText(QStringLiteral("別の文字"), false);
+             text->Invalidate();
+         }},
+        {"all changed", [this] {
+             text->m_crText = RGB(0, 0, 255);
+             form.view().UpdateObjects(nullptr, 0, nullptr, false);
+         }},
+        {"grid shown", [this] { form.doc.Settings().guides.gridShown = true; }},
+        {"scrolled", [this] { form.view().ScrollToPosition(CPoint(7, 3)); }},
+        {"zoomed", [this] { form.view().m_nZoomDenom = 3; }},
+    };
+    for (const Case& c : cases) {
+        const QImage before = Full();
+        c.change();
+        const QImage after = Full();
+        EXPECT_NE(after, before) << c.label;
+        EXPECT_EQ(FirstDifference(after, Fresh()), "") << c.label;
+    }
+}
+
+TEST_F(PartialRepaint, ADragShowsTheFormAsItWasWhenTheDragBegan)
+{
+    form.view().m_nZoomDenom = 4;
+    form.view().Select(thick, false);
+    const QImage atStart = Fresh();
+    thick->SetDragOrigin(true);
+    form.view().KeepDragStartPicture();
+    // The dragged object's own outline follows the pointer; the form under it stays.
+    text->SetText(QStringLiteral("別の文字"), false);
+    text->Invalidate();
+    const QImage during = Full();
+    const QRect textArea(190, 215, 90, 30);
+    EXPECT_EQ(FirstDifference(during.copy(textArea), atStart.copy(textArea)), "");
+    thick->SetDragOrigin(false);
+    EXPECT_NE(Full().copy(textArea), atStart.copy(textArea));
 }
 
 } // namespace
