@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+class CAttrDefaultDlg;
 class CCorvaneDoc;
 class CLogo;
 class CMainFrame;
@@ -58,8 +59,11 @@ public:
     void OnOpenRecentFile(unsigned id);
     // The version dialog.
     void OnAppAbout();
-    // The "Environ" defaults of new text objects and the document's fixed texts.
+    // The "Environ" defaults of new text objects and the document's fixed texts. The font
+    // toolbar and its colour menu stay usable beside the dialog and choose for it.
     void OnAttrDefaults();
+    // The attribute-defaults dialog while that command shows it, else null.
+    CAttrDefaultDlg* GetOpenAttrDefaultDlg() const { return m_pAttrDefaultDlg; }
     // Sets up the program's current printer (printer, paper, orientation) in the print dialog.
     void OnFilePrintSetup();
 
@@ -101,4 +105,8 @@ private:
     std::unique_ptr<CCorvaneDoc> m_document;
     std::unique_ptr<CMainFrame> m_mainFrame;
     QString m_startFileName;
+    CAttrDefaultDlg* m_pAttrDefaultDlg = nullptr;
 };
+
+// The running application's open attribute-defaults dialog; null without one.
+CAttrDefaultDlg* OpenAttrDefaultDlg();

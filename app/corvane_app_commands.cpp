@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
 #include "res/command_ids.h"
+#include "view/font_toolbar.h"
 #include "view/main_frame.h"
 
 #include <QAbstractPrintDialog>
@@ -26,7 +27,27 @@ void CCorvaneApp::OnAttrDefaults()
     if (!m_document) return;
     AttrDefaults values = ReadAttrDefaults();
     CAttrDefaultDlg dialog(values, m_document->Settings().fixedTexts, OfferedDateFormats(), m_mainFrame.get());
-    if (RunModalDialog(dialog) == IDOK) WriteAttrDefaults(values);
+    m_pAttrDefaultDlg = &dialog;
+    int result = IDCANCEL;
+    if (m_mainFrame) {
+        // The font toolbar's boxes, its colour button and the colour menu choose for the dialog;
+        // every other command waits for it.
+        m_mainFrame->SetCommandGate([](unsigned id) {
+            return id == ID_FONT_COLOR_BUTTON || (id >= ID_COLOR_FIRST && id <= ID_COLOR_CUSTOM);
+        });
+        result = RunModalDialogBeside(dialog, {&m_mainFrame->GetFontBar()});
+        m_mainFrame->SetCommandGate({});
+    } else {
+        result = RunModalDialog(dialog);
+    }
+    m_pAttrDefaultDlg = nullptr;
+    if (result == IDOK) WriteAttrDefaults(values);
+}
+
+CAttrDefaultDlg* OpenAttrDefaultDlg()
+{
+    const auto* app = dynamic_cast<const CCorvaneApp*>(AfxGetApp());
+    return app ? app->GetOpenAttrDefaultDlg() : nullptr;
 }
 
 void CCorvaneApp::OnFilePrintSetup()

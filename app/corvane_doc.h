@@ -380,6 +380,7 @@ protected:
     // True when an open sheet took the colour.
     bool SendColorToOpenSheet(unsigned id, COLORREF color);
     void OnUpdateNeedsTextSelected(CCmdUI* ui);
+    void OnUpdateColorButton(CCmdUI* ui);
     // One size step up or down for every selected text, within 1 .. 999.
     void OnFontSizeStep(unsigned id);
     void OnUpdateFontSize(CCmdUI* ui);

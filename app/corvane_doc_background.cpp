@@ -21,7 +21,6 @@
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -32,11 +31,6 @@ const QString kSaveFilter = QStringLiteral("BITMAP ﾌｧｲﾙ (*.bmp)|*.bmp|JP
 
 // Kinds of background file, as the save dialog's filter index takes them.
 enum BackgroundFileType { kTypeBmp = 1, kTypeJpeg = 2, kTypePdf = 3 };
-
-QString FolderWithSeparator(const QString& path)
-{
-    return QFileInfo(path).absolutePath() + u'/';
-}
 
 } // namespace
 
@@ -58,7 +52,7 @@ void CCorvaneDoc::OnLoadBackground()
 
     const QString path = dialog->GetPathName();
     FileDialogChoice& remembered = RememberedDialogFolders().image;
-    remembered.folder = FolderWithSeparator(path);
+    remembered.folder = FolderOfChosenFile(path);
     if (HasExtension(path, "bmp")) remembered.filterIndex = kTypeBmp;
     else if (HasExtension(path, "jpg")) remembered.filterIndex = kTypeJpeg;
     else if (HasExtension(path, "pdf")) remembered.filterIndex = kTypePdf;
@@ -98,7 +92,7 @@ void CCorvaneDoc::OnSaveBackground()
     dialog.m_ofn.filterIndex = remembered.filterIndex == kTypePdf ? kTypeBmp : remembered.filterIndex;
     if (dialog.DoModal() != IDOK) return;
     const QString path = dialog.GetPathName();
-    remembered.folder = FolderWithSeparator(path);
+    remembered.folder = FolderOfChosenFile(path);
     remembered.filterIndex = dialog.m_ofn.filterIndex;
     if (!GetImage()->SaveFile(path)) AfxMessageBox(IDS_CANNOT_SAVE_BACKGROUND);
 }

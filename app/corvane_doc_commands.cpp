@@ -83,7 +83,7 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::CommandRange(ID_FONT_UNDERLINE, ID_FONT_UNDERLINE, &CCorvaneDoc::OnFontStyle),
         cmd::UpdateRange(ID_FONT_UNDERLINE, ID_FONT_UNDERLINE, &CCorvaneDoc::OnUpdateFontStyle),
         cmd::CommandRange(ID_COLOR_FIRST, ID_COLOR_CUSTOM, &CCorvaneDoc::OnTextColor),
-        cmd::Update(ID_FONT_COLOR_BUTTON, &CCorvaneDoc::OnUpdateNeedsTextSelected),
+        cmd::Update(ID_FONT_COLOR_BUTTON, &CCorvaneDoc::OnUpdateColorButton),
         cmd::Update(ID_FONT_NAME_BOX, &CCorvaneDoc::OnUpdateNeedsTextSelected),
         cmd::CommandRange(ID_FONT_SIZE_UP, ID_FONT_SIZE_DOWN, &CCorvaneDoc::OnFontSizeStep),
         cmd::UpdateRange(ID_FONT_SIZE_UP, ID_FONT_SIZE_DOWN, &CCorvaneDoc::OnUpdateFontSize),

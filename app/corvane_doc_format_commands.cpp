@@ -1,5 +1,7 @@
 #include "app/corvane_doc.h"
 
+#include "app/corvane_app.h"
+#include "dialogs/attr_default_dlg.h"
 #include "dialogs/color_menu.h"
 #include "dialogs/draw_book_prop_sheet.h"
 #include "dialogs/draw_obj_prop_sheets.h"
@@ -102,7 +104,9 @@ void CCorvaneDoc::OnTextColor(unsigned id)
 {
     COLORREF color = 0;
     if (id == ID_COLOR_CUSTOM) {
-        if (!ChooseColorModal(color, m_pFormView)) return;
+        // Over the dialog the colour is for, while the form waits for it.
+        CAttrDefaultDlg* defaults = OpenAttrDefaultDlg();
+        if (!ChooseColorModal(color, defaults ? static_cast<QWidget*>(defaults) : m_pFormView)) return;
     } else {
         color = CColorMenu::GetColor(id);
     }
@@ -131,6 +135,10 @@ bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
         send(*m_pFormView->m_pBookSheet);
         return true;
     }
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+        send(*defaults);
+        return true;
+    }
     if (m_pFormView->m_pTextSheet) {
         send(*m_pFormView->m_pTextSheet);
         return true;
@@ -141,6 +149,11 @@ bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
 void CCorvaneDoc::OnUpdateNeedsTextSelected(CCmdUI* ui)
 {
     ui->Enable(!SelectedTextObjects().empty());
+}
+
+void CCorvaneDoc::OnUpdateColorButton(CCmdUI* ui)
+{
+    ui->Enable(OpenAttrDefaultDlg() || !SelectedTextObjects().empty());
 }
 
 void CCorvaneDoc::OnFontSizeStep(unsigned id)

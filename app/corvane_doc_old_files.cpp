@@ -31,11 +31,6 @@ QString NamedFile(const QString& folder, const QString& name)
     return QString(folder + u'\\' + name).replace(u'\\', u'/');
 }
 
-QString FolderOfChoice(const QString& path)
-{
-    return QFileInfo(path).absolutePath() + u'/';
-}
-
 // The header of an old layout, read again on its own; none when the file does not hold one.
 std::optional<OldLayoutHeader> ReadHeader(const QString& path, double version)
 {
@@ -61,7 +56,7 @@ std::unique_ptr<CImage> AskForBackground(QWidget* parent)
         if (dialog->DoModal() != IDOK) return nullptr;
         const QString path = dialog->GetPathName();
         FileDialogChoice& remembered = RememberedDialogFolders().image;
-        remembered.folder = FolderOfChoice(path);
+        remembered.folder = FolderOfChosenFile(path);
         remembered.filterIndex = dialog->m_ofn.filterIndex;
         if (remembered.filterIndex == 1) remembered.filterIndex = HasExtension(path, "jpg") ? 2 : 1;
         if (std::unique_ptr<CImage> image = ReadBackgroundFile(*dialog)) return image;
@@ -85,9 +80,8 @@ TableChoice AskForTable(std::unique_ptr<CTable>& table, QWidget* parent)
         dialog.m_ofn.filterIndex = 1;
         if (dialog.DoModal() != IDOK) return TableChoice::WithoutTable;
         const QString path = dialog.GetPathName();
-        remembered.folder = FolderOfChoice(path);
-        remembered.filterIndex = HasExtension(path, "csv") ? 2 : HasExtension(path, "xls") ? 3 : HasExtension(path, "mtd") ? 1
-                                                                                                : dialog.m_ofn.filterIndex;
+        remembered.folder = FolderOfChosenFile(path);
+        remembered.filterIndex = TableDataFileType(path, dialog.m_ofn.filterIndex);
         auto loaded = std::make_unique<CTable>();
         if (loaded->LoadTableFile(path)) {
             table = std::move(loaded);

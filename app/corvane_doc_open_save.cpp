@@ -43,12 +43,6 @@ bool IsMiltea2File(const QString& path)
     return path.right(3).compare(QLatin1String("cw2"), Qt::CaseInsensitive) == 0;
 }
 
-// The folder a dialog remembers: the chosen file's folder with its trailing separator.
-QString FolderOf(const QString& path)
-{
-    return QFileInfo(path).absolutePath() + QDir::separator();
-}
-
 // The version text at the start of a document file; nullopt when the file cannot be read.
 // The edition a file's version field names: none when the file cannot be read, 0 when its first
 // item is no version of a known edition (the oldest layout, or no document at all, which only
@@ -237,7 +231,7 @@ int CCorvaneDoc::DoSaveAs()
     const QString path = dialog.GetPathName();
     if (CImage* image = GetImage())
         image->SetFormat(dialog.m_nFormat);
-    folders.table.folder = FolderOf(path);
+    folders.table.folder = FolderOfChosenFile(path);
 
     // The new path's lock comes before any byte is written, so that a document another instance
     // has open is never written over; refused, the document keeps its path and its lock.
@@ -314,7 +308,7 @@ void CCorvaneDoc::OnFileOpen()
         return;
     }
     const QString path = dialog.GetPathName();
-    folders.table.folder = FolderOf(path);
+    folders.table.folder = FolderOfChosenFile(path);
     bool opened = IsSameDocumentPath(path, GetPathName());
     if (!opened)
         if (CWinApp* app = AfxGetApp())

@@ -1,5 +1,6 @@
 #include "app/corvane_doc.h"
 
+#include "app/dialog_folders.h"
 #include "objects/draw_obj.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -12,30 +13,18 @@
 
 namespace {
 
-// Kept for the whole run: the folder of the last table-data file and its kind (1 mtd, 2 csv,
-// 3 xls), which opens the next save dialog on that kind's filter.
-QString g_lastTableFolder;
-int g_tableFileType = 0;
-
 const QString kLoadFilter = QStringLiteral(
     "全ての表ﾃﾞｰﾀﾌｧｲﾙ(*.mtd;*.csv;*.xls)|*.mtd;*.csv;*.xls|ミルテアPRO3ﾃﾞｰﾀﾌｧｲﾙ(*.mtd)|*.mtd|"
     "ｶﾝﾏ区切り形式のﾌｧｲﾙ(*.csv)|*.csv|ｴｸｾﾙﾜｰｸﾌﾞｯｸﾌｧｲﾙ(*.xls)|*.xls||");
 const QString kSaveFilter = QStringLiteral(
     "ミルテアPRO3ﾃﾞｰﾀﾌｧｲﾙ(*.mtd)|*.mtd|ｶﾝﾏ区切り形式のﾌｧｲﾙ(*.csv)|*.csv|ｴｸｾﾙﾜｰｸﾌﾞｯｸﾌｧｲﾙ(*.xls)|*.xls||");
 
-QString FolderOf(const QString& path)
+// The table-data dialogs share their folder and the kind of the last file (which opens the next
+// save dialog on that kind's filter) with the search for an old document's table data. They
+// start in the user's "Data" folder, not wherever the program was started from.
+FileDialogChoice& RememberedTableData()
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash >= 0 ? path.left(slash + 1) : QString();
-}
-
-int TypeOfExtension(const QString& path, int fallback)
-{
-    const QString extension = path.right(3).toLower();
-    if (extension == u"mtd") return 1;
-    if (extension == u"csv") return 2;
-    if (extension == u"xls") return 3;
-    return fallback;
+    return RememberedDialogFolders().data;
 }
 
 } // namespace
@@ -104,7 +93,7 @@ void CCorvaneDoc::OnLoadTableData()
     EndTextEditing();
     CFileDialog dialog(true, QStringLiteral("mtd"), {}, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY, kLoadFilter,
                        m_pFormView);
-    dialog.m_ofn.initialDir = g_lastTableFolder;
+    dialog.m_ofn.initialDir = RememberedTableData().folder;
     dialog.m_ofn.filterIndex = 1;
     dialog.m_ofn.title = QStringLiteral("表ﾃﾞｰﾀの読み込み");
     if (dialog.DoModal() != IDOK) return;
@@ -113,8 +102,8 @@ void CCorvaneDoc::OnLoadTableData()
 
 bool CCorvaneDoc::LoadTableData(const QString& path, int filterIndex)
 {
-    g_lastTableFolder = FolderOf(path);
-    g_tableFileType = TypeOfExtension(path, filterIndex);
+    RememberedTableData().folder = FolderOfChosenFile(path);
+    RememberedTableData().filterIndex = TableDataFileType(path, filterIndex);
     // The file is read into a table of its own; the old one stays until the read has succeeded.
     auto table = std::make_unique<CTable>();
     table->SetDocument(this);
@@ -137,13 +126,13 @@ void CCorvaneDoc::OnSaveTableData()
     // replacing a file, not for one that already exists.
     CFileDialog dialog(false, QStringLiteral("mtd"), {}, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
                        kSaveFilter, m_pFormView);
-    dialog.m_ofn.initialDir = g_lastTableFolder;
+    dialog.m_ofn.initialDir = RememberedTableData().folder;
     // A load through the "all files" filter of four leaves an index the three save filters lack.
-    dialog.m_ofn.filterIndex = std::clamp(g_tableFileType, 1, 3);
+    dialog.m_ofn.filterIndex = std::clamp(RememberedTableData().filterIndex, 1, 3);
     dialog.m_ofn.title = QStringLiteral("表ﾃﾞｰﾀの保存");
     if (dialog.DoModal() != IDOK) return;
-    g_lastTableFolder = FolderOf(dialog.GetPathName());
-    g_tableFileType = dialog.m_ofn.filterIndex;
+    RememberedTableData().folder = FolderOfChosenFile(dialog.GetPathName());
+    RememberedTableData().filterIndex = dialog.m_ofn.filterIndex;
     if (!GetTable()->SaveTableFile(dialog.GetPathName())) AfxMessageBox(61669);
 }
 
@@ -173,5 +162,5 @@ void CCorvaneDoc::OnUpdateNeedsTable(CCmdUI* ui)
 
 int CCorvaneDoc::GetTableFileType()
 {
-    return g_tableFileType;
+    return RememberedTableData().filterIndex;
 }

@@ -32,12 +32,27 @@ std::unique_ptr<CDrawObj> TakeOffForm(CCorvaneDoc& doc, CDrawObj* object)
     return doc.RemoveObject(object);
 }
 
-// The record's objects go back to the top of the drawing order, in the record's order.
-std::vector<CDrawObj*> PutBackOnForm(CCorvaneDoc& doc, ObjectListUndoPayload& record)
+// Every object of the record leaves the form, which the record then holds.
+void TakeAllOffForm(CCorvaneDoc& doc, ObjectListUndoPayload& record)
 {
+    record.HoldEach(doc.GetObjects(), [&doc](CDrawObj* object) { return TakeOffForm(doc, object); });
+}
+
+// The record's objects go back, handed back in the record's order: on top of the drawing order,
+// or with `atTheirPlaces` where they were taken from, so that what covered what is so again.
+std::vector<CDrawObj*> PutBackOnForm(CCorvaneDoc& doc, ObjectListUndoPayload& record, bool atTheirPlaces)
+{
+    std::vector<ObjectListUndoPayload::Held> held = record.ReleaseHeld();
     std::vector<CDrawObj*> restored;
-    for (std::unique_ptr<CDrawObj>& object : record.ReleaseHeld())
-        restored.push_back(doc.AppendObject(std::move(object)));
+    std::vector<std::pair<std::size_t, CDrawObj*>> byPlace;
+    for (ObjectListUndoPayload::Held& object : held) {
+        restored.push_back(doc.AppendObject(std::move(object.object)));
+        byPlace.emplace_back(object.place, restored.back());
+    }
+    if (!atTheirPlaces) return restored;
+    // From the front, each object's place is behind only objects that were before it already.
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, object] : byPlace) doc.MoveObjectInList(object, std::min(place, doc.GetObjects().size() - 1));
     return restored;
 }
 
@@ -111,7 +126,7 @@ bool CCorvaneDoc::AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data
         break;
     case DocUndoAction::ObjectsOutsideImageDeleted:
         if (auto* deleted = dynamic_cast<ObjectListUndoPayload*>(data.get())) {
-            deleted->HoldEach([this](CDrawObj* object) { return TakeOffForm(*this, object); });
+            TakeAllOffForm(*this, *deleted);
             payload = std::move(data);
         }
         break;
@@ -120,7 +135,7 @@ bool CCorvaneDoc::AddUndoStep(int actionKind, std::unique_ptr<CUndoPayload> data
         if (const std::vector<CDrawObj*> selection = SelectedObjects(); !selection.empty()) {
             auto objects = std::make_unique<ObjectListUndoPayload>(selection);
             if (actionKind == DocUndoAction::ObjectsDeleted)
-                objects->HoldEach([this](CDrawObj* object) { return TakeOffForm(*this, object); });
+                TakeAllOffForm(*this, *objects);
             payload = std::move(objects);
         }
         break;
@@ -155,15 +170,15 @@ void CCorvaneDoc::ReplayRecord(bool undo)
         const bool madeObjects = kind == DocUndoAction::ObjectsCreated || kind == DocUndoAction::ObjectsPasted;
         if (madeObjects == undo) {
             // Undoing a creation or paste, redoing a deletion.
-            objects->HoldEach([this](CDrawObj* object) { return TakeOffForm(*this, object); });
+            TakeAllOffForm(*this, *objects);
         } else if (kind == DocUndoAction::ObjectsDeleted && undo) {
-            // Deleted objects come back as the selection.
+            // Deleted objects come back as the selection, over the objects that stayed.
             CCorvaneView* view = GetFormView();
             if (view) view->m_selection.clear();
-            for (CDrawObj* restored : PutBackOnForm(*this, *objects))
+            for (CDrawObj* restored : PutBackOnForm(*this, *objects, false))
                 if (view) view->Select(restored, true);
         } else {
-            PutBackOnForm(*this, *objects);
+            PutBackOnForm(*this, *objects, true);
         }
     }
     RecalcFormulas(false);

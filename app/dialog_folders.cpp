@@ -2,6 +2,8 @@
 
 #include "platform/profile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kInitPath = QStringLiteral("InitPath");
@@ -38,6 +40,20 @@ QString ResolveStoredFolder(const QString& stored, const QString& dataFolder, co
     if (stored.startsWith(QLatin1Char('\\')))
         return dataFolder + QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
     return stored;
+}
+
+QString FolderOfChosenFile(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+int TableDataFileType(const QString& path, int fallback)
+{
+    const QString extension = path.right(3).toLower();
+    if (extension == u"mtd") return 1;
+    if (extension == u"csv") return 2;
+    if (extension == u"xls") return 3;
+    return fallback;
 }
 
 void ReadDialogFolders(const QString& dataFolder)

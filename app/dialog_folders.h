@@ -27,5 +27,12 @@ DialogFolders& RememberedDialogFolders();
 void ReadDialogFolders(const QString& dataFolder);
 void WriteDialogFolders();
 
+// What a confirmed dialog remembers of the chosen file: its folder, with the trailing separator.
+QString FolderOfChosenFile(const QString& path);
+
+// The kind of a table-data file by its extension (1 mtd, 2 csv, 3 xls), which is the save
+// dialog's filter index for it; `fallback` for any other name.
+int TableDataFileType(const QString& path, int fallback);
+
 // The folder a stored value names, by the rules above; `kindFolder` is the name of its kind.
 QString ResolveStoredFolder(const QString& stored, const QString& dataFolder, const QString& kindFolder);

@@ -3,6 +3,7 @@
 #include "objects/draw_obj.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 ObjectListUndoPayload::ObjectListUndoPayload(const std::vector<CDrawObj*>& objects)
 {
@@ -20,17 +21,24 @@ std::vector<CDrawObj*> ObjectListUndoPayload::Objects() const
     return objects;
 }
 
-void ObjectListUndoPayload::HoldEach(const std::function<std::unique_ptr<CDrawObj>(CDrawObj*)>& take)
+void ObjectListUndoPayload::HoldEach(const std::vector<std::unique_ptr<CDrawObj>>& objects,
+                                     const std::function<std::unique_ptr<CDrawObj>(CDrawObj*)>& take)
 {
-    for (Entry& entry : m_entries)
-        if (!entry.held) entry.held = take(entry.object);
+    std::unordered_map<const CDrawObj*, std::size_t> places;
+    for (std::size_t i = 0; i < objects.size(); ++i) places.emplace(objects[i].get(), i);
+    for (Entry& entry : m_entries) {
+        if (entry.held) continue;
+        const auto found = places.find(entry.object);
+        entry.place = found == places.end() ? objects.size() : found->second;
+        entry.held = take(entry.object);
+    }
 }
 
-std::vector<std::unique_ptr<CDrawObj>> ObjectListUndoPayload::ReleaseHeld()
+std::vector<ObjectListUndoPayload::Held> ObjectListUndoPayload::ReleaseHeld()
 {
-    std::vector<std::unique_ptr<CDrawObj>> released;
+    std::vector<Held> released;
     for (Entry& entry : m_entries)
-        if (entry.held) released.push_back(std::move(entry.held));
+        if (entry.held) released.push_back({std::move(entry.held), entry.place});
     return released;
 }
 

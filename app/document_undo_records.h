@@ -33,10 +33,17 @@ public:
 
     std::vector<CDrawObj*> Objects() const;
     bool IsEmpty() const { return m_entries.empty(); }
-    // Holds each listed object that `take` hands over as it takes it out of the document.
-    void HoldEach(const std::function<std::unique_ptr<CDrawObj>(CDrawObj*)>& take);
+    struct Held {
+        std::unique_ptr<CDrawObj> object;
+        // Its index in the document's objects before any listed object was taken out.
+        std::size_t place;
+    };
+    // Holds each listed object that `take` hands over as it takes it out of `objects`, the
+    // document's list, and remembers the place it had there.
+    void HoldEach(const std::vector<std::unique_ptr<CDrawObj>>& objects,
+                  const std::function<std::unique_ptr<CDrawObj>(CDrawObj*)>& take);
     // Hands back the objects held, in list order; the list still names them.
-    std::vector<std::unique_ptr<CDrawObj>> ReleaseHeld();
+    std::vector<Held> ReleaseHeld();
     // Takes the object off the list, destroying it when the record holds it; false when the list
     // does not name it.
     bool Remove(const CDrawObj* object);
@@ -45,6 +52,7 @@ private:
     struct Entry {
         CDrawObj* object;
         std::unique_ptr<CDrawObj> held;
+        std::size_t place = 0;
     };
     std::vector<Entry> m_entries;
 };

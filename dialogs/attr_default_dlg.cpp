@@ -8,9 +8,12 @@
 #include "foundation/c_locale_number.h"
 #include "foundation/era_date.h"
 #include "platform/dialog_buttons.h"
+#include "platform/gdi_constants.h"
 #include "platform/profile.h"
 #include "platform/spin_button.h"
 #include "table/integer_field.h"
+#include "view/font_face_item_delegate.h"
+#include "view/font_face_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +30,7 @@ namespace {
 
 const QString kEnviron = QStringLiteral("Environ");
 constexpr int kLargestNumber = 9999;
+constexpr int kFaceTextLimit = 32;
 
 struct IntKey {
     const char* name;
@@ -214,8 +218,13 @@ void CAttrDefaultDlg::LoadValues()
         {m_boxAutoSize, m_values.autoSize}, {m_boxReplace, m_values.replace}, {m_boxAutoDate, m_values.autoDate}};
     for (const auto& [box, value] : boxes) box->setChecked(value != 0);
 
-    FillFaceNames(*m_comboFace);
-    m_comboFace->setCurrentText(m_values.fontName);
+    FillFontFaceBox(*m_comboFace);
+    m_comboFace->lineEdit()->setMaxLength(kFaceTextLimit);
+    // New texts take the face in its Japanese character set, so that is the entry shown.
+    if (const std::optional<FontFaceEntry> entry = LookUpFontFace(m_values.fontName, SHIFTJIS_CHARSET))
+        SetFontFace(*entry);
+    else
+        m_comboFace->setEditText(m_values.fontName);
     FillFontSizes(*m_comboSize);
     m_comboSize->setCurrentText(QString::number(m_values.fontSize));
 
@@ -313,6 +322,25 @@ void CAttrDefaultDlg::SetCustomColor(COLORREF color)
     m_buttonColor->SetColor(color);
 }
 
+void CAttrDefaultDlg::SetFontFace(const FontFaceEntry& entry)
+{
+    m_comboFace->setCurrentIndex(m_comboFace->findText(entry.text, Qt::MatchFixedString));
+}
+
+void CAttrDefaultDlg::SetFontSize(int size)
+{
+    m_comboSize->setEditText(QString::number(size));
+}
+
+QString CAttrDefaultDlg::ChosenFace() const
+{
+    // A listed entry's text may name its script too; the face is what new texts are given.
+    const int index = m_comboFace->currentIndex();
+    const QString shown = m_comboFace->currentText();
+    if (index >= 0 && m_comboFace->itemText(index) == shown) return m_comboFace->itemData(index).toString();
+    return shown;
+}
+
 void CAttrDefaultDlg::accept()
 {
     m_fixedTexts = m_listTexts;
@@ -335,7 +363,7 @@ void CAttrDefaultDlg::accept()
     v.lineDis = *lineDis;
     v.charDis = *charDis;
     v.fontSize = *size;
-    v.fontName = m_comboFace->currentText();
+    v.fontName = ChosenFace();
     v.same = Checked(m_boxSame);
     v.trans = Checked(m_boxTrans);
     v.fix = Checked(m_boxFix);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+struct FontFaceEntry;
 class CColorButton;
 class CDelKeyListBox;
 class CSpinButton;
@@ -56,6 +57,9 @@ public:
     void UpdateControlStates();
     void OnColorMenuSelect(unsigned id);
     void SetCustomColor(COLORREF color);
+    // A face or a size chosen in the font toolbar while the dialog is open.
+    void SetFontFace(const FontFaceEntry& entry);
+    void SetFontSize(int size);
 
     void OnAutoSize();
     void OnAutoDate();
@@ -67,6 +71,7 @@ public:
 private:
     void BuildControls();
     void LoadValues();
+    QString ChosenFace() const;
 
     AttrDefaults& m_values;
     QStringList& m_fixedTexts;

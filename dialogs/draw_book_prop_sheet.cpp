@@ -69,16 +69,17 @@ BookColumn* CDrawBookPropSheet::FindColumn(int column)
     return found == m_columns.end() ? nullptr : &*found;
 }
 
+bool CDrawBookPropSheet::RefusesEmptyTable() const
+{
+    if (m_columns.empty()) AfxMessageBox(IDS_BOOK_NEEDS_A_COLUMN);
+    else if (m_nRows < 1) AfxMessageBox(IDS_BOOK_NEEDS_A_ROW);
+    else return false;
+    return true;
+}
+
 void CDrawBookPropSheet::OnApply()
 {
-    if (m_columns.empty()) {
-        AfxMessageBox(IDS_BOOK_NEEDS_A_COLUMN);
-        return;
-    }
-    if (m_nRows == 0) {
-        AfxMessageBox(IDS_BOOK_NEEDS_A_ROW);
-        return;
-    }
+    if (RefusesEmptyTable()) return;
     if (!m_pBook || !ApplyNow()) return;
     m_pBook->Invalidate();
     ApplyToBook(*m_pBook);

@@ -29,6 +29,8 @@ public:
     // Apply: refuses a table without columns or rows, otherwise writes into the object while the
     // sheet stays open.
     void OnApply() override;
+    // Says so and is true when the sheet shows no column or no row: such a table is not taken.
+    bool RefusesEmptyTable() const;
     // IDOK or IDCANCEL.
     int DoModal() { return CPropertySheet::DoModal(); }
     // The working record of a table column, or null.

@@ -15,10 +15,13 @@
 #include "platform/three_state_box.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
+#include "view/font_face_item_delegate.h"
+#include "view/font_face_list.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -198,7 +201,8 @@ void CPropTextPage::FillLists()
     if (const CTable* table = m_pDocument ? m_pDocument->GetTable() : nullptr)
         for (int column = 1; column <= table->GetColCount(); ++column) m_comboColumn->addItem(ColumnLetters(column));
 
-    FillFaceNames(*m_comboFace);
+    FillFontFaceBox(*m_comboFace);
+    m_comboFace->lineEdit()->setMaxLength(32);
     FillFontSizes(*m_comboSize);
 
     m_dateFormats = OfferedDateFormats();
@@ -252,13 +256,13 @@ void CPropTextPage::LoadFromSelection(const DrawObjList& list)
     const auto notPrinted = Common(list, [&](CDrawObj& o) { return !text(o).m_bPrint; });
     m_notPrinted.value = notPrinted ? int(*notPrinted) : 2;
     const auto transparency = Common(list, [&](CDrawObj& o) { return int(text(o).m_nDisplayTransparency); });
-    const auto face = Common(list, [](CDrawObj& o) { return UprightFace(o.m_logFont).toLower(); });
+    const auto face = Common(list, [](CDrawObj& o) { return std::pair(UprightFace(o.m_logFont).toLower(), o.m_logFont.lfCharSet); });
 
     m_boxNoLineBreak->SetStyle(lines ? CThreeStateBox::Style::AutomaticTwoState : CThreeStateBox::Style::Automatic);
     m_boxNotPrinted->SetStyle(notPrinted ? CThreeStateBox::Style::AutomaticTwoState : CThreeStateBox::Style::Automatic);
     m_editText->setPlainText(QString(shownText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_strPreviousText = m_editText->toPlainText();
-    m_comboFace->setEditText(face ? UprightFace(list.front()->m_logFont) : QString());
+    m_comboFace->setEditText(face ? FontFaceText(UprightFace(list.front()->m_logFont), list.front()->m_logFont.lfCharSet) : QString());
     m_editTransparency->setText(transparency ? QString::number(*transparency) : QString());
     m_scrollTransparency->setValue(transparency.value_or(50));
     ShowValues();
@@ -491,8 +495,11 @@ void CPropTextPage::ApplyToSelection(const DrawObjList& list)
             object->m_nMaxLines = m_boxNoLineBreak->GetCheck() != 0 || object->m_bAutoSize ? 999 : 0;
         if (m_size.changed) object->m_logFont.lfHeight = m_size.value;
         if (faceIndex >= 0) {
-            const QString face = FaceNameWithinLimit(m_comboFace->itemText(faceIndex));
+            const FontFaceEntry& entry = FontFaceCatalogue()[static_cast<std::size_t>(faceIndex)];
+            const QString face = FaceNameWithinLimit(entry.face);
             SetFaceName(object->m_logFont, object->m_bVertical ? u'@' + face : face);
+            object->m_logFont.lfCharSet = entry.charSet;
+            object->m_logFont.lfPitchAndFamily = entry.pitchAndFamily;
         }
         if (m_bold.changed) object->m_logFont.lfWeight = m_bold.value == 1 ? 700 : 400;
         if (m_italic.changed) object->m_logFont.lfItalic = m_italic.value == 1;

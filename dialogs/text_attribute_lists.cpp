@@ -3,28 +3,17 @@
 #include "app/corvane_app.h"
 #include "app/date_formats.h"
 #include "foundation/era_date.h"
+#include "view/font_toolbar.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFontDatabase>
 #include <QLineEdit>
 
-void FillFaceNames(QComboBox& box)
-{
-    box.clear();
-    box.addItems({QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐ明朝"),
-                  QStringLiteral("ＭＳ Ｐゴシック")});
-    for (const QString& family : QFontDatabase::families())
-        if (!family.startsWith(u'@')) box.addItem(family);
-    if (box.lineEdit()) box.lineEdit()->setMaxLength(32);
-}
-
 void FillFontSizes(QComboBox& box)
 {
-    static const char16_t* const kSizes[] = {u"8",  u"9",  u"10", u"11", u"12", u"14", u"16", u"18",
-                                             u"20", u"22", u"24", u"26", u"28", u"36", u"48", u"72"};
     box.clear();
-    for (const char16_t* size : kSizes) box.addItem(QString::fromUtf16(size));
+    for (int size : FixedFontSizes()) box.addItem(QString::number(size));
     if (box.lineEdit()) box.lineEdit()->setMaxLength(4);
 }
 

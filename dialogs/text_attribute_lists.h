@@ -8,8 +8,6 @@
 
 class QComboBox;
 
-// The four Japanese standard faces, then every font family of the system.
-void FillFaceNames(QComboBox& box);
 void FillFontSizes(QComboBox& box);
 // A drop-down list of the given items.
 QComboBox* MakeList(std::initializer_list<const char16_t*> items);

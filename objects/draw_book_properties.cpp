@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned IDS_BOOK_SHEET = 62039;
-constexpr unsigned IDS_BOOK_NEEDS_A_COLUMN = 62072;
 
 } // namespace
 
@@ -32,10 +31,7 @@ void CDrawBook::OnEditProperties()
             DiscardNewObject(*this);
             return;
         }
-        if (sheet.m_columns.empty()) {
-            AfxMessageBox(IDS_BOOK_NEEDS_A_COLUMN);
-            continue;
-        }
+        if (sheet.RefusesEmptyTable()) continue;
 
         RecordNewObject(*this);
         sheet.ApplyToBook(*this);

@@ -62,6 +62,8 @@ bool CFrameWnd::OnCmdMsg(unsigned id, CmdAction action, CCmdUI* ui)
 
 bool CFrameWnd::OnCommand(unsigned id)
 {
+    if (m_commandGate && !m_commandGate(id))
+        return false;
     CCmdUI state(id);
     OnCmdMsg(id, CmdAction::Update, &state);
     if (!state.IsEnabled())
@@ -74,6 +76,8 @@ void CFrameWnd::UpdateCommandUI(CCmdUI& ui)
     OnCmdMsg(ui.m_nID, CmdAction::Update, &ui);
     if (!ui.EnableChanged())
         ui.Enable(OnCmdMsg(ui.m_nID, CmdAction::Probe, nullptr));
+    if (m_commandGate && !m_commandGate(ui.m_nID))
+        ui.Enable(false);
 }
 
 QAction& CFrameWnd::CommandAction(unsigned id)

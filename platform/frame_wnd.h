@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -42,6 +43,10 @@ public:
     // The action of a command id, made on first use; triggering it carries the command out.
     QAction& CommandAction(unsigned id);
 
+    // While a gate is set, only the commands it lets through can be carried out, and every other
+    // one shows disabled; an empty gate lets everything through again.
+    void SetCommandGate(std::function<bool(unsigned)> gate) { m_commandGate = std::move(gate); }
+
     // Builds the menu bar; the key written after a tab in an item's text becomes the shortcut of
     // the item's command, so it works whether or not the menu is open.
     void LoadMenuBar(std::span<const res::MenuEntry> entries);
@@ -69,4 +74,5 @@ private:
     CView* m_pActiveView = nullptr;
     QString m_strTitle;
     std::map<unsigned, QAction*> m_actions;
+    std::function<bool(unsigned)> m_commandGate;
 };

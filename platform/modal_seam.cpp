@@ -2,9 +2,14 @@
 
 #include "platform/message_box.h"
 
+#include <QCloseEvent>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -72,6 +77,45 @@ int ShowMessageBox(const MessageBoxRequest& request)
     return choices.back().id;
 }
 
+// Disables every part of `parent` that neither is nor holds one of the usable widgets, and keeps
+// what it disabled; parts already disabled are left alone, so that they stay so afterwards.
+void DisableAllBut(QWidget& parent, const std::vector<QWidget*>& usable, std::vector<QPointer<QWidget>>& disabled)
+{
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || std::find(usable.begin(), usable.end(), child) != usable.end())
+            continue;
+        if (std::any_of(usable.begin(), usable.end(), [child](QWidget* widget) { return child->isAncestorOf(widget); })) {
+            DisableAllBut(*child, usable, disabled);
+        } else if (!child->testAttribute(Qt::WA_Disabled)) {
+            child->setEnabled(false);
+            disabled.emplace_back(child);
+        }
+    }
+}
+
+// Keeps a window open while a dialog that belongs to it runs.
+class CloseRefusal : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
+    }
+};
+
+int ResultCode(int result)
+{
+    return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
+// Without a window manager to hand the focus back, the window the dialog came from would stay
+// inactive, and its menu shortcuts would not fire until it was clicked.
+void ReactivateOwner(const QDialog& dialog)
+{
+    if (dialog.parentWidget()) dialog.parentWidget()->window()->activateWindow();
+}
+
 } // namespace
 
 MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder)
@@ -94,8 +138,27 @@ int RunModalDialog(QDialog& dialog)
 {
     const DialogResponder& responder = InstalledDialogResponder();
     const int result = responder ? responder(dialog) : dialog.exec();
-    // Without a window manager to hand the focus back, the window the dialog came from would stay
-    // inactive, and its menu shortcuts would not fire until it was clicked.
-    if (!responder && dialog.parentWidget()) dialog.parentWidget()->window()->activateWindow();
-    return result == QDialog::Rejected ? IDCANCEL : result;
+    if (!responder) ReactivateOwner(dialog);
+    return ResultCode(result);
+}
+
+int RunModalDialogBeside(QDialog& dialog, const std::vector<QWidget*>& usable)
+{
+    QWidget* window = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (InstalledDialogResponder() || !window) return RunModalDialog(dialog);
+
+    std::vector<QPointer<QWidget>> disabled;
+    DisableAllBut(*window, usable, disabled);
+    CloseRefusal refusal;
+    window->installEventFilter(&refusal);
+    dialog.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    window->removeEventFilter(&refusal);
+    for (const QPointer<QWidget>& widget : disabled)
+        if (widget) widget->setEnabled(true);
+    ReactivateOwner(dialog);
+    return ResultCode(dialog.result());
 }

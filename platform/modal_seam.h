@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
+class QWidget;
 
 struct MessageBoxRequest {
     QString text;
@@ -30,3 +32,8 @@ int AskMessageBox(const MessageBoxRequest& request);
 // Runs the dialog modally and returns the code it ended with: IDCANCEL when it was rejected,
 // otherwise the code given to QDialog::done (IDOK for accept()).
 int RunModalDialog(QDialog& dialog);
+
+// Runs the dialog as RunModalDialog does, except that the given widgets of the window it belongs
+// to stay usable beside it: the rest of that window is disabled, and cannot be closed, until the
+// dialog ends. Other windows are not touched.
+int RunModalDialogBeside(QDialog& dialog, const std::vector<QWidget*>& usable);

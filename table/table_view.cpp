@@ -464,8 +464,13 @@ void CTableView::OnFieldNameRow()
 {
     CTable* table = Table();
     if (!table) return;
-    if (table->IsHeaderRowMode()) table->ClearHeaderRowMode();
-    else table->SetHeaderRowMode();
+    if (table->IsHeaderRowMode()) {
+        table->ClearHeaderRowMode();
+    } else {
+        table->SetHeaderRowMode();
+        // The field names are no record: linked texts would show them, and edits write into them.
+        if (table->GetCurrentRow() == 0 && table->GetRowCount() > 1) table->SetCurrentRow(1);
+    }
     RefreshAll();
 }
 

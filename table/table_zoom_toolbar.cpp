@@ -5,9 +5,7 @@
 #include "table/table_view.h"
 #include "table/table_zoom.h"
 #include "view/local_combo_box.h"
-
-#include <QComboBox>
-#include <QLineEdit>
+#include "view/main_frame.h"
 
 namespace {
 
@@ -21,17 +19,19 @@ QString ZoomText(int percent)
 
 } // namespace
 
-CTableZoomToolBar::CTableZoomToolBar(CCorvaneDoc& document, QWidget* parent)
-    : QToolBar(parent), m_document(document), m_pZoomBox(new QComboBox(this))
+CTableZoomToolBar::CTableZoomToolBar(CCorvaneDoc& document, CMainFrame& frame)
+    : QToolBar(&frame), m_document(document), m_frame(frame), m_pZoomBox(new CLocalComboBox(frame, this))
 {
     setObjectName(QStringLiteral("TableZoomToolBar"));
-    m_pZoomBox->setEditable(true);
-    m_pZoomBox->setInsertPolicy(QComboBox::NoInsert);
     for (int preset : kPresets) m_pZoomBox->addItem(ZoomText(preset));
     m_pZoomBox->setMinimumContentsLength(6);
-    connect(m_pZoomBox, &QComboBox::activated, this, [this] { ApplyZoomText(); });
-    connect(m_pZoomBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { ApplyZoomText(); });
+    connect(m_pZoomBox, &CLocalComboBox::TextCommitted, this, [this] { ApplyZoomText(); });
     SyncZoomText();
+}
+
+CTableZoomToolBar::~CTableZoomToolBar()
+{
+    m_pZoomBox->disconnect(this);
 }
 
 void CTableZoomToolBar::RepositionCombo()
@@ -44,26 +44,24 @@ void CTableZoomToolBar::SyncZoomText()
     CTableView* view = m_document.GetTableView();
     if (!m_document.GetTable() || !view) return;
     const QString text = ZoomText(view->GetZoomPercent());
-    if (m_pZoomBox->currentText() == text) return;
-    const int index = m_pZoomBox->findText(text, Qt::MatchExactly);
-    if (index >= 0) m_pZoomBox->setCurrentIndex(index);
-    else m_pZoomBox->setEditText(text);
+    if (m_pZoomBox->GetCurText() != text) m_pZoomBox->SelectString(text);
 }
 
 void CTableZoomToolBar::OnUpdateCmdUI()
 {
     m_pZoomBox->setEnabled(m_document.GetTable() != nullptr);
-    if (!m_pZoomBox->hasFocus() && !m_pZoomBox->lineEdit()->hasFocus()) SyncZoomText();
+    if (!m_pZoomBox->HasFocus()) SyncZoomText();
 }
 
 bool CTableZoomToolBar::ApplyZoomText()
 {
     CTableView* view = m_document.GetTableView();
     if (!m_document.GetTable() || !view) return false;
-    const std::optional<int> zoom = ParseZoomText(m_pZoomBox->currentText());
+    const std::optional<int> zoom = ParseZoomText(m_pZoomBox->GetCurText());
     if (!zoom) {
         AfxMessageBox(62059, MB_OK | MB_ICONINFORMATION);
         SyncZoomText();
+        m_frame.m_bComboRejected = true;
         return false;
     }
     view->GetDataSheet().setFocus();

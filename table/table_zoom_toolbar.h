@@ -5,7 +5,8 @@
 #include <QToolBar>
 
 class CCorvaneDoc;
-class QComboBox;
+class CLocalComboBox;
+class CMainFrame;
 
 class CTableZoomToolBar : public QToolBar {
     Q_OBJECT
@@ -13,7 +14,8 @@ class CTableZoomToolBar : public QToolBar {
 public:
     static constexpr int kZoomBoxId = 121;
 
-    CTableZoomToolBar(CCorvaneDoc& document, QWidget* parent);
+    CTableZoomToolBar(CCorvaneDoc& document, CMainFrame& frame);
+    ~CTableZoomToolBar() override;
 
     // Puts the box in place of the bar's button at index 7, once its buttons are set; a bar
     // without that place takes the box after its buttons.
@@ -24,11 +26,13 @@ public:
     // Enables the box with table data and, unless the user is typing in it, shows the zoom.
     void OnUpdateCmdUI();
     // The text the user left in the box becomes the zoom; a text outside 25..300 is refused with
-    // a message and the box shows the zoom again. False when refused.
+    // a message, the box shows the zoom again and the form ignores its next click. False when
+    // refused.
     bool ApplyZoomText();
-    QComboBox& ZoomBox() const { return *m_pZoomBox; }
+    CLocalComboBox& ZoomBox() const { return *m_pZoomBox; }
 
 private:
     CCorvaneDoc& m_document;
-    QComboBox* m_pZoomBox;
+    CMainFrame& m_frame;
+    CLocalComboBox* m_pZoomBox;
 };

@@ -22,8 +22,6 @@ constexpr unsigned IDS_SHAPE_SHEET = 62027;
 constexpr unsigned IDS_RECOGNITION_SHEET = 62029;
 constexpr unsigned IDS_BULK_TEXT_SHEET = 62034;
 constexpr unsigned IDS_BOOK_SHEET = 62039;
-constexpr unsigned IDS_BOOK_NEEDS_A_COLUMN = 62072;
-constexpr unsigned IDS_BOOK_NEEDS_A_ROW = 62074;
 
 } // namespace
 
@@ -62,10 +60,7 @@ bool CCorvaneView::RunBookSheet()
     // The sheet comes back with the user's values until it shows at least one column and one row.
     for (;;) {
         result = sheet.DoModal();
-        if (result != IDOK) break;
-        if (sheet.m_columns.empty()) AfxMessageBox(IDS_BOOK_NEEDS_A_COLUMN);
-        else if (sheet.m_nRows < 1) AfxMessageBox(IDS_BOOK_NEEDS_A_ROW);
-        else break;
+        if (result != IDOK || !sheet.RefusesEmptyTable()) break;
     }
     m_pBookSheet = nullptr;
     if (result != IDOK) return false;

@@ -2,6 +2,7 @@
 
 #include "view/font_face_list.h"
 
+#include <QComboBox>
 #include <QPainter>
 
 #include <algorithm>
@@ -52,4 +53,15 @@ QSize CFontFaceItemDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     const QString text = index.data(Qt::DisplayRole).toString();
     const int width = kTextIndent + option.fontMetrics.horizontalAdvance(text) + option.fontMetrics.averageCharWidth();
     return {width, std::max(option.fontMetrics.height(), kLeastItemHeight)};
+}
+
+void FillFontFaceBox(QComboBox& box)
+{
+    box.clear();
+    box.setItemDelegate(new CFontFaceItemDelegate(&box));
+    for (const FontFaceEntry& entry : FontFaceCatalogue()) {
+        box.addItem(entry.text, entry.face);
+        box.setItemData(box.count() - 1, entry.type, CFontFaceItemDelegate::kFontTypeRole);
+    }
+    box.setCurrentIndex(-1);
 }

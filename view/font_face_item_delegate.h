@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+class QComboBox;
+
 class CFontFaceItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -18,3 +20,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// Fills the box with the font catalogue's entries, drawn by this delegate; each item holds its
+// entry's face under Qt::UserRole.
+void FillFontFaceBox(QComboBox& box);

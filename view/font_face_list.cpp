@@ -98,3 +98,9 @@ std::optional<FontFaceEntry> LookUpFontFace(const QString& face, BYTE charSet)
     if (shown == catalogue.end()) return std::nullopt;
     return *shown;
 }
+
+QString FontFaceText(const QString& face, BYTE charSet)
+{
+    const std::optional<FontFaceEntry> entry = LookUpFontFace(face, charSet);
+    return entry ? entry->text : face;
+}

@@ -32,3 +32,7 @@ const std::vector<FontFaceEntry>& FontFaceCatalogue();
 // under a text beginning with the face whose face is exactly `face` in that set, else the one whose
 // text is the face; none when the list lacks the face.
 std::optional<FontFaceEntry> LookUpFontFace(const QString& face, BYTE charSet);
+
+// What the face box shows for `face` in `charSet`: its entry's text, or the face itself when the
+// list lacks it.
+QString FontFaceText(const QString& face, BYTE charSet);

@@ -1,6 +1,8 @@
 #include "view/font_toolbar.h"
 
+#include "app/corvane_app.h"
 #include "app/corvane_doc.h"
+#include "dialogs/attr_default_dlg.h"
 #include "objects/draw_obj.h"
 #include "objects/face_name.h"
 #include "platform/gdi_structs.h"
@@ -49,6 +51,11 @@ void ClearBox(CLocalComboBox& box)
 
 } // namespace
 
+std::span<const int> FixedFontSizes()
+{
+    return kFixedSizes;
+}
+
 int ParseFontSize(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
@@ -76,7 +83,7 @@ void CFontSizeCombo::FillSizes(const QString& face)
     const QString text = GetCurText();
     clear();
     if (!face.isEmpty())
-        for (int size : kFixedSizes) addItem(QString::number(size));
+        for (int size : FixedFontSizes()) addItem(QString::number(size));
     setEditText(text);
 }
 
@@ -92,12 +99,7 @@ CFontToolBar::CFontToolBar(CMainFrame& frame)
     const int average = QFontMetrics(font()).averageCharWidth();
     m_pFaceCombo->setMinimumWidth(average * 48);
     m_pFaceCombo->lineEdit()->setMaxLength(kFaceTextLimit);
-    m_pFaceCombo->setItemDelegate(new CFontFaceItemDelegate(m_pFaceCombo));
-    for (const FontFaceEntry& entry : FontFaceCatalogue()) {
-        m_pFaceCombo->addItem(entry.text);
-        m_pFaceCombo->setItemData(m_pFaceCombo->count() - 1, entry.type, CFontFaceItemDelegate::kFontTypeRole);
-    }
-    m_pFaceCombo->setCurrentIndex(-1);
+    FillFontFaceBox(*m_pFaceCombo);
     m_pSizeCombo->setMinimumWidth(average * 10);
     connect(m_pFaceCombo, &CLocalComboBox::TextCommitted, this, &CFontToolBar::ApplyFace);
     connect(m_pSizeCombo, &CLocalComboBox::TextCommitted, this, &CFontToolBar::ApplySize);
@@ -143,6 +145,11 @@ void CFontToolBar::ApplyFace()
     const auto chosen = std::find_if(catalogue.begin(), catalogue.end(), [&typed](const FontFaceEntry& entry) {
         return entry.text.compare(typed, Qt::CaseInsensitive) == 0;
     });
+    // The attribute-defaults dialog, while open, takes the face in place of the selection.
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+        if (chosen != catalogue.end()) defaults->SetFontFace(*chosen);
+        return;
+    }
     const std::vector<CDrawObj*> texts = SelectedTexts();
     if (chosen != catalogue.end()) {
         for (CDrawObj* text : texts) {
@@ -177,6 +184,10 @@ void CFontToolBar::ApplySize()
 {
     const int size = CheckedSize(true);
     if (size <= 0) return;
+    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+        defaults->SetFontSize(size);
+        return;
+    }
     const std::vector<CDrawObj*> texts = SelectedTexts();
     for (CDrawObj* text : texts) text->m_logFont.lfHeight = std::abs(size);
     ApplyToTexts(texts);
@@ -218,8 +229,7 @@ void CFontToolBar::SyncFaceCombo()
         ClearBox(*m_pFaceCombo);
         return;
     }
-    const std::optional<FontFaceEntry> entry = LookUpFontFace(face, first.m_logFont.lfCharSet);
-    const QString text = entry ? entry->text : face;
+    const QString text = FontFaceText(face, first.m_logFont.lfCharSet);
     if (m_pFaceCombo->GetCurText() != text) m_pFaceCombo->SelectString(text);
 }
 

@@ -8,8 +8,13 @@
 
 #include <QToolBar>
 
+#include <span>
+
 class CMainFrame;
 class CDrawObj;
+
+// The sizes every size box lists, whatever the face.
+std::span<const int> FixedFontSizes();
 
 // The size box's text as a size: -1 when empty, -2 when it is no decimal number (followed by
 // nothing but blanks and tabs), 0 for a negative number, else the number truncated.

@@ -30,9 +30,13 @@ void CLocalComboBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         m_frame.m_bComboEntered = true;
-        // Giving the focus away commits the text.
-        if (CCorvaneView* view = m_frame.GetFormView())
+        // Giving the focus away commits the text. While a dialog holds the form, the box keeps
+        // the keyboard and commits at once.
+        CCorvaneView* view = m_frame.GetFormView();
+        if (view && view->isEnabled())
             view->setFocus(Qt::OtherFocusReason);
+        else
+            Q_EMIT TextCommitted();
         return;
     }
     QComboBox::keyPressEvent(event);

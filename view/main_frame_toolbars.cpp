@@ -39,7 +39,7 @@ void CMainFrame::CreateToolBars(CCorvaneDoc& document)
     m_pImageBar = new CZoomToolBar(*this);
     AddToolBar(*m_pImageBar, res::IDR_IMAGE_BAR, res::ID_VIEW_IMAGE_BAR, false);
     m_pImageBar->LayoutCombo();
-    m_pDataBar = new CTableZoomToolBar(document, this);
+    m_pDataBar = new CTableZoomToolBar(document, *this);
     AddToolBar(*m_pDataBar, res::IDR_DATA_BAR, res::ID_VIEW_DATA_BAR, true);
     m_pDataBar->RepositionCombo();
     AddToolBar(*new QToolBar(this), res::IDR_OBJECT_BAR, res::ID_VIEW_OBJECT_BAR, false);

@@ -11,8 +11,10 @@
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/small_disk.h"
+#include "platform/status_bar.h"
 #include "view/main_frame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -430,6 +432,25 @@ TEST_F(DocumentOpenSave, SaveAsOverADocumentOpenElsewhereWritesNothingAndKeepsTh
 
     other.closeWriteChannel();
     EXPECT_TRUE(other.waitForFinished());
+}
+
+} // namespace
+
+namespace {
+
+// Opening a document shows its picture's size, resolution and table size in the status bar as
+// soon as the program falls idle, and the document is not modified by being shown.
+TEST_F(DocumentOpenSave, TheStatusPanesShowTheOpenedDocument)
+{
+    const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    CMainFrame& frame = *m_app->GetMainFrame();
+    frame.show();
+    ASSERT_EQ(m_app->OpenDocumentFile(path), &doc());
+    QCoreApplication::processEvents();
+    Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock();
+    const CSize size = doc().GetImageSize();
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(1), QStringLiteral("背景画像ｻｲｽﾞ = %1 x %2").arg(size.cx).arg(size.cy));
+    EXPECT_FALSE(doc().IsModified());
 }
 
 } // namespace

@@ -156,6 +156,7 @@ TEST_F(SelectionCommandTest, DeletingObjectsOutsideTheImageAsksAndIsUndoneAsOneA
     EXPECT_TRUE(modal.MessageBoxes().empty());
 
     CDrawObj* right = Add<CBDrawRect>(QStringLiteral("right"), CRect(520, 10, 560, 40));
+    Add<CBDrawRect>(QStringLiteral("inside"), CRect(200, 200, 250, 250));
     Add<CBDrawImg>(QStringLiteral("touching"), CRect(10, 500, 40, 530));
     Add<CBDrawImg>(QStringLiteral("above"), CRect(40, -10, 10, -60));
     Add<CBDrawRect>(QStringLiteral("below"), CRect(100, 500, 300, 500));
@@ -166,18 +167,19 @@ TEST_F(SelectionCommandTest, DeletingObjectsOutsideTheImageAsksAndIsUndoneAsOneA
     Execute(ID_DELETE_OUTSIDE_IMAGE);
     EXPECT_EQ(LastMessage(), QStringLiteral("背景画像の外にあるすべてのオブジェクトを本当に削除しますか？"));
     EXPECT_EQ(modal.MessageBoxes().back().type & MB_TYPEMASK, unsigned(MB_YESNO));
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line right touching above below"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line right inside touching above below"));
 
     modal.AnswerMessageBox(IDYES);
     Execute(ID_DELETE_OUTSIDE_IMAGE);
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line inside"));
     EXPECT_TRUE(view().m_selection.empty());
     EXPECT_FALSE(Item(ID_DELETE_OUTSIDE_IMAGE).enabled);
 
+    // Undo puts them back where they were in the drawing order, between the objects that stayed.
     Execute(ID_EDIT_UNDO);
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line right touching above below"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line right inside touching above below"));
     Execute(ID_EDIT_REDO);
-    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line"));
+    EXPECT_EQ(DescribeObjects(), QStringLiteral("partly empty line inside"));
 }
 
 TEST_F(SelectionCommandTest, RotatingShapesIsOneUndoableActionAndPassesOverOtherKinds)

@@ -2,10 +2,12 @@
 #include "dialogs/field_number_dlg.h"
 #include "dialogs/fix_word_dialog.h"
 #include "tests/dialogs/sheet_fixture.h"
+#include "platform/gdi_constants.h"
 #include "platform/profile.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
+#include "view/font_face_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +77,28 @@ TEST_F(AttrDefaults, WithNothingStoredTheDialogShowsTheBuiltInDefaultsAndOkKeeps
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(values, ::AttrDefaults{});
+}
+
+// The face box lists the font toolbar's faces and shows a stored face by its Japanese entry; OK
+// stores the face itself, not the text that names its script.
+TEST_F(AttrDefaults, TheFaceBoxOffersTheToolbarsFacesByTheirJapaneseEntry)
+{
+    const std::vector<FontFaceEntry>& catalogue = FontFaceCatalogue();
+    const QComboBox* face = Child<QComboBox>(dialog, "face");
+    ASSERT_EQ(face->count(), static_cast<int>(catalogue.size()));
+    for (int i = 0; i < face->count(); ++i) EXPECT_EQ(face->itemText(i), catalogue[i].text);
+
+    const auto twice = std::find_if(catalogue.begin(), catalogue.end(), [](const FontFaceEntry& entry) {
+        return entry.charSet == SHIFTJIS_CHARSET && entry.text != entry.face;
+    });
+    if (twice == catalogue.end()) GTEST_SKIP() << "no installed face covers Latin and Japanese";
+    values.fontName = twice->face;
+    CAttrDefaultDlg shown(values, fixed, kFormats, nullptr);
+    EXPECT_EQ(Child<QComboBox>(shown, "face")->currentText(), twice->text);
+    shown.SetFontSize(48);
+    shown.accept();
+    EXPECT_EQ(values.fontName, twice->face);
+    EXPECT_EQ(values.fontSize, 48);
 }
 
 TEST_F(AttrDefaults, OkWritesWhatTheControlsShow)

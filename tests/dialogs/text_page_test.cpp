@@ -3,12 +3,16 @@
 #include "dialogs/filter_edits.h"
 #include "platform/standard_ids.h"
 #include "platform/three_state_box.h"
+#include "objects/face_name.h"
 #include "table/table.h"
+#include "view/font_face_list.h"
 #include "tests/dialogs/sheet_fixture.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,3 +200,36 @@ TEST_F(TextPageTest, TheFixedTextListOffersTheNewestTextsAndAppendsOnANewLine)
 }
 
 } // namespace
+
+// The face box is the font toolbar's list: a text shows its face by the entry of its character
+// set, and choosing an entry writes that entry's face, character set and pitch and family.
+TEST_F(TextPageTest, TheFaceBoxWritesTheChosenEntryOfTheToolbarsList)
+{
+    const std::vector<FontFaceEntry>& catalogue = FontFaceCatalogue();
+    const auto twice = std::find_if(catalogue.begin(), catalogue.end(), [](const FontFaceEntry& entry) {
+        return entry.charSet == SHIFTJIS_CHARSET && entry.text != entry.face;
+    });
+    if (twice == catalogue.end()) GTEST_SKIP() << "no installed face covers Latin and Japanese";
+    const auto latin = std::find_if(catalogue.begin(), catalogue.end(), [&](const FontFaceEntry& entry) {
+        return entry.face == twice->face && entry.charSet == ANSI_CHARSET;
+    });
+    ASSERT_NE(latin, catalogue.end());
+    CDrawRect* text = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    SetFaceName(text->m_logFont, twice->face);
+    text->m_logFont.lfCharSet = SHIFTJIS_CHARSET;
+    const QByteArray before = Record(*text);
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        EXPECT_EQ(page.m_comboFace->count(), static_cast<int>(catalogue.size()));
+        EXPECT_EQ(page.m_comboFace->currentText(), twice->text);
+        const int index = static_cast<int>(latin - catalogue.begin());
+        page.m_comboFace->setCurrentIndex(index);
+        page.m_comboFace->activated(index);
+        return true;
+    });
+    form.view().OnObjectProperties();
+    EXPECT_EQ(Record(*text), Expected(before, [&](CDrawRect& o) {
+                  o.m_logFont.lfCharSet = latin->charSet;
+                  o.m_logFont.lfPitchAndFamily = latin->pitchAndFamily;
+              }));
+}

@@ -78,18 +78,24 @@ TEST_F(TableObjectTool, AConfirmedSheetMakesTheObjectAndItsCreationOneUndoAction
     EXPECT_EQ(doc.PeekUndoStep()->GetType(), DocUndoAction::ObjectsCreated);
 }
 
-TEST_F(TableObjectTool, ASheetConfirmedWithoutAColumnIsShownAgain)
+// A sheet confirmed without a shown column (62072) or with no row (62074).
+class EmptyTableSheet : public TableObjectTool, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EmptyTableSheet, IsShownAgain)
 {
     responder.AnswerMessageBox(IDOK);
-    DrawBook({ConfirmWithoutColumns(), Confirm(2)});
+    DrawBook({GetParam() == 62072 ? ConfirmWithoutColumns() : Confirm(0), Confirm(2)});
     EXPECT_EQ(responder.DialogCount(), 2);
     ASSERT_EQ(responder.MessageBoxes().size(), 1u);
-    EXPECT_EQ(responder.MessageBoxes()[0].text, res::LoadString(62072));
+    EXPECT_EQ(responder.MessageBoxes()[0].text, res::LoadString(GetParam()));
     ASSERT_NE(Book(), nullptr);
     // The second sheet started again from the object, which kept its columns.
     EXPECT_EQ(Book()->m_columns.size(), 2u);
+    EXPECT_EQ(Book()->m_nRows, 2);
     EXPECT_EQ(doc.GetUndoGroups().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(TableObjectTool, EmptyTableSheet, ::testing::Values(62072u, 62074u));
 
 TEST_F(TableObjectTool, ACancelledFirstSheetRemovesTheObject)
 {

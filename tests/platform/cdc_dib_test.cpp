@@ -65,8 +65,7 @@ TEST(CdcDib, HeaderLayoutIsTheStoredOne)
 
 TEST(CdcDib, BlocksThatDoNotHoldWhatTheirHeaderSaysAreRefused)
 {
-    Bytes shortRows = kRgb2x2;
-    shortRows.pop_back();
+    const Bytes shortRows(kRgb2x2.begin(), kRgb2x2.end() - 1);
     Bytes bitFields = kRgb2x2;
     bitFields[16] = 3;
     Bytes tooManyColours = Dib(1, 1, 8, 257, Bytes(257 * 4 + 4));

@@ -1,3 +1,4 @@
+#include "platform/cmd_ui.h"
 #include "platform/document.h"
 #include "platform/frame_wnd.h"
 #include "platform/view.h"
@@ -161,6 +162,22 @@ TEST_F(CommandRoute, ACommandItsUpdateHandlerDisablesIsNotCarriedOut)
     view->m_disable = false;
     EXPECT_TRUE(frame->OnCommand(kDisabledByView));
     EXPECT_EQ(g_log, std::vector<std::string>{"doc disabled"});
+}
+
+TEST_F(CommandRoute, WhileAGateIsSetOnlyTheCommandsItLetsThroughAreCarriedOutOrShownEnabled)
+{
+    frame->SetCommandGate([](unsigned id) { return id == kAppOnly; });
+    EXPECT_FALSE(frame->OnCommand(kEveryone));
+    EXPECT_TRUE(g_log.empty());
+    CCmdUI closed(kFrameApp);
+    frame->UpdateCommandUI(closed);
+    EXPECT_FALSE(closed.IsEnabled());
+    EXPECT_TRUE(frame->OnCommand(kAppOnly));
+
+    frame->SetCommandGate({});
+    g_log.clear();
+    EXPECT_TRUE(frame->OnCommand(kFrameApp));
+    EXPECT_EQ(g_log, std::vector<std::string>{"frame"});
 }
 
 TEST_F(CommandRoute, WithoutAnActiveViewTheDocumentIsNotOnTheRoute)

@@ -3,6 +3,10 @@
 #include "tests/support/modal_responder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QDialog>
 #include <QMessageBox>
 #include <QKeyEvent>
@@ -103,6 +107,43 @@ TEST(ModalSeam, ShownDialogEndsWithTheCodeItWasDoneWith)
     EXPECT_EQ(RunModalDialog(dialog), IDYES);
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
     EXPECT_EQ(RunModalDialog(dialog), IDCANCEL);
+    SetDialogResponder(saved);
+}
+
+// Beside the dialog only the toolbar of its window takes input and the window stays open; at the
+// end all is enabled again but what was disabled before.
+TEST(ModalSeam, ADialogBesideAToolbarLeavesOnlyTheToolbarUsable)
+{
+    const DialogResponder saved = SetDialogResponder({});
+    QMainWindow window;
+    QToolBar* usable = window.addToolBar(QStringLiteral("usable"));
+    auto* box = new QComboBox;
+    usable->addWidget(box);
+    QToolBar* disabledBefore = window.addToolBar(QStringLiteral("off"));
+    disabledBefore->setEnabled(false);
+    QToolBar* other = window.addToolBar(QStringLiteral("other"));
+    window.menuBar()->addMenu(QStringLiteral("menu"));
+    auto* central = new QWidget;
+    window.setCentralWidget(central);
+    window.show();
+
+    QDialog dialog(&window);
+    bool looked = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        looked = true;
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(box->isEnabled());
+        for (QWidget* waiting : std::initializer_list<QWidget*>{other, window.menuBar(), central})
+            EXPECT_FALSE(waiting->isEnabled()) << waiting->metaObject()->className();
+        EXPECT_FALSE(window.close());
+        dialog.done(IDYES);
+    });
+    EXPECT_EQ(RunModalDialogBeside(dialog, {usable}), IDYES);
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(window.isVisible());
+    for (QWidget* back : std::initializer_list<QWidget*>{other, window.menuBar(), central, box})
+        EXPECT_TRUE(back->isEnabled()) << back->metaObject()->className();
+    EXPECT_FALSE(disabledBefore->isEnabled());
     SetDialogResponder(saved);
 }
 

@@ -1,10 +1,15 @@
 #include "table/table.h"
 
 #include "app/corvane_doc.h"
+#include "app/dialog_folders.h"
 #include "objects/draw_rect.h"
+#include "res/command_ids.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_test_support.h"
+
+#include <QDir>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,27 @@ TEST(TableFile, LoadingReplacesTheTableAndDropsLinksToLostColumns)
     EXPECT_EQ(CCorvaneDoc::GetTableFileType(), 2);
     EXPECT_EQ(Cells(*doc.GetTable()), (std::vector<std::vector<QString>>{{"a", "b"}, {"c", "d"}}));
     EXPECT_EQ(doc.GetTable()->GetCheckedRow(0), 2);
+}
+
+// The load dialog starts where table data was last chosen from (the user's "Data" folder at the
+// start, as for an old document's table data), not in the folder the program was started from.
+TEST(TableFile, TheLoadDialogStartsInTheRememberedDataFolder)
+{
+    QTemporaryDir dir;
+    CCorvaneDoc doc;
+    ASSERT_TRUE(doc.LoadTableData(WriteFile(dir, QStringLiteral("a.csv"), "a\r\n"), 1));
+    EXPECT_EQ(RememberedDialogFolders().data.folder, dir.path() + u'/');
+
+    RememberedDialogFolders().data.folder = dir.path() + QStringLiteral("/sub/");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ModalResponder responder;
+    QString shown;
+    responder.AnswerDialog([&shown](QDialog& dialog) {
+        shown = dynamic_cast<QFileDialog&>(dialog).directory().path();
+        return int(IDCANCEL);
+    });
+    doc.OnCmdMsg(ID_TABLE_LOAD, CmdAction::Execute, nullptr);
+    EXPECT_EQ(shown, dir.path() + QStringLiteral("/sub"));
 }
 
 } // namespace

@@ -24,6 +24,7 @@ public:
     CTableView& view() { return *doc.GetTableView(); }
     CTable& table() { return *doc.GetTable(); }
     CSpreadSheet7& sheet() { return view().GetDataSheet(); }
+    CMainFrame& frame() { return *m_frame; }
 
     CCorvaneDoc doc;
 

@@ -5,11 +5,14 @@
 #include "table/table_dialogs.h"
 #include "table/table_zoom.h"
 #include "table/table_zoom_toolbar.h"
+#include "objects/draw_rect.h"
 #include "objects/obj_tool.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/table/table_pane_fixture.h"
+#include "view/local_combo_box.h"
+#include "view/main_frame.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -189,21 +192,25 @@ namespace {
 TEST(TableZoomToolBar, ATypedZoomBecomesTheZoomAndAWrongOneIsRefused)
 {
     TablePane pane(2, 1);
-    CTableZoomToolBar bar(pane.doc, nullptr);
-    pane.view().SetZoomToolBar(&bar);
+    CTableZoomToolBar& bar = pane.frame().GetDataBar();
     bar.ZoomBox().setEditText(QStringLiteral("150%abc"));
     EXPECT_TRUE(bar.ApplyZoomText());
     EXPECT_EQ(pane.view().GetZoomPercent(), 150);
     EXPECT_EQ(bar.ZoomBox().currentText(), QStringLiteral("150%"));
+    // What the box commits (Enter, the list closing, the focus leaving) is applied.
+    bar.ZoomBox().setEditText(QStringLiteral("200"));
+    Q_EMIT bar.ZoomBox().TextCommitted();
+    EXPECT_EQ(pane.view().GetZoomPercent(), 200);
+    EXPECT_FALSE(pane.frame().m_bComboRejected);
 
     ModalResponder responder;
     responder.AnswerMessageBox(IDOK);
     bar.ZoomBox().setEditText(QStringLiteral("20%"));
     EXPECT_FALSE(bar.ApplyZoomText());
     EXPECT_EQ(responder.MessageBoxes().at(0).text, QStringLiteral("表データの拡大縮小は25～300間の値になければなりません。"));
-    EXPECT_EQ(pane.view().GetZoomPercent(), 150);
-    EXPECT_EQ(bar.ZoomBox().currentText(), QStringLiteral("150%"));
-    pane.view().SetZoomToolBar(nullptr);
+    EXPECT_EQ(pane.view().GetZoomPercent(), 200);
+    EXPECT_EQ(bar.ZoomBox().currentText(), QStringLiteral("200%"));
+    EXPECT_TRUE(pane.frame().m_bComboRejected) << "the form ignores the click that left the box";
 }
 
 } // namespace
@@ -271,6 +278,25 @@ TEST(TablePane, TheFirstRowIsFramedWhenItsModeChanges)
         }
         EXPECT_FALSE(model.LookAt(0, 1).border.isValid()) << "the row header keeps its look";
     }
+}
+
+// Turning the first row into field names moves the current record off it, so that linked texts
+// show, and write back into, the first record; turning it back leaves the current record.
+TEST(TablePane, TheFieldNameRowIsNeverTheCurrentRecord)
+{
+    TablePane pane(3, 2);
+    auto* text = static_cast<CDrawRect*>(pane.doc.AddObject(std::make_unique<CDrawRect>(CRect(0, 0, 100, 40), &pane.doc)));
+    ASSERT_TRUE(text->SetLinkColumn(2));
+    pane.view().OnCmdMsg(ID_TABLE_FIELD_NAME_ROW, CmdAction::Execute, nullptr);
+    ASSERT_TRUE(pane.table().IsHeaderRowMode());
+    EXPECT_EQ(pane.table().GetCurrentRow(), 1);
+    EXPECT_EQ(text->GetText(), QStringLiteral("1,1"));
+    pane.view().OnCmdMsg(ID_TABLE_FIELD_NAME_ROW, CmdAction::Execute, nullptr);
+    EXPECT_EQ(pane.table().GetCurrentRow(), 1);
+
+    pane.table().SetCurrentRow(2);
+    pane.view().OnCmdMsg(ID_TABLE_FIELD_NAME_ROW, CmdAction::Execute, nullptr);
+    EXPECT_EQ(pane.table().GetCurrentRow(), 2) << "a record below the field names stays current";
 }
 
 // The form's tools can be chosen while the table pane is active; they need a background image.
