@@ -65,6 +65,8 @@ struct MergeForm {
         auto background = std::make_unique<CImage>();
         background->LoadFile(MakeFormJpeg(dir));
         form.doc.SetImage(std::move(background));
+        // The baseline draws the background on every page, so the form prints it too.
+        form.doc.Settings().printBackground = true;
         auto table = std::make_unique<CTable>();
         table->NewTable(rows, kTexts);
         for (int row = 0; row < rows; ++row) {

@@ -1,12 +1,15 @@
 #include "dialogs/draw_book_prop_sheet.h"
 
 #include "app/corvane_doc.h"
+#include "dialogs/draw_obj_prop_sheets.h"
 #include "foundation/c_locale_number.h"
 #include "objects/draw_book.h"
 #include "platform/message_box.h"
 #include "res/string_table.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
+
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -20,12 +23,21 @@ QString TwoDecimals(double value)
     return QString::asprintf("%.2f", value);
 }
 
+// A number the sheet shows with two decimals: while its text still reads as the value was shown,
+// the value itself, so that confirming the sheet rounds nothing the user left alone.
+double ShownNumber(const QString& text, double value)
+{
+    return text == TwoDecimals(value) ? value : CLocaleAtof(text);
+}
+
 } // namespace
 
 CDrawBookPropSheet::CDrawBookPropSheet(unsigned captionId, QWidget* parent)
-    : CPropertySheet(res::LoadString(captionId), parent), m_page1(*this)
+    : CPropertySheet(res::LoadString(captionId), parent), m_page1(*this), m_page2(*this)
 {
     AddPage(&m_page1);
+    AddPage(&m_page2);
+    connect(AddHelpButton(QStringLiteral("全般")), &QPushButton::clicked, this, &CDrawBookPropSheet::OnGeneral);
 }
 
 void CDrawBookPropSheet::LoadFromBook(CDrawBook& book)
@@ -54,11 +66,11 @@ void CDrawBookPropSheet::ApplyToBook(CDrawBook& book) const
     book.m_bGrid = m_bGrid;
     book.m_nGridWidth = m_nGridWidth;
     book.m_crGrid = m_crGrid;
-    book.m_dColumnSpacing = CLocaleAtof(m_strColumnSpacing);
-    book.m_dRowSpacing = CLocaleAtof(m_strRowSpacing);
+    book.m_dColumnSpacing = ShownNumber(m_strColumnSpacing, book.m_dColumnSpacing);
+    book.m_dRowSpacing = ShownNumber(m_strRowSpacing, book.m_dRowSpacing);
     book.m_columns = m_columns;
     book.m_bFitToRect = m_bFitToRect;
-    book.m_dRowHeight = CLocaleAtof(m_strRowHeight);
+    book.m_dRowHeight = ShownNumber(m_strRowHeight, book.m_dRowHeight);
     book.m_bFitRectToTable = m_bFitRectToTable;
     book.m_bUnconfigured = false;
 }
@@ -67,6 +79,18 @@ BookColumn* CDrawBookPropSheet::FindColumn(int column)
 {
     const auto found = std::find_if(m_columns.begin(), m_columns.end(), [column](const BookColumn& c) { return c.column == column; });
     return found == m_columns.end() ? nullptr : &*found;
+}
+
+void CDrawBookPropSheet::RemoveColumn(int column)
+{
+    std::erase_if(m_columns, [column](const BookColumn& c) { return c.column == column; });
+    m_page2.ForgetColumn(column);
+}
+
+void CDrawBookPropSheet::ClearColumns()
+{
+    for (const BookColumn& record : m_columns) m_page2.ForgetColumn(record.column);
+    m_columns.clear();
 }
 
 bool CDrawBookPropSheet::RefusesEmptyTable() const
@@ -92,6 +116,17 @@ void CDrawBookPropSheet::OnApply()
     }
 }
 
-void CDrawBookPropSheet::OnColorMenuSelect(unsigned /*id*/) {}
+void CDrawBookPropSheet::OnGeneral()
+{
+    RunGeneralSheetOverSelection(m_pBook ? m_pBook->m_pDocument : nullptr, this);
+}
 
-void CDrawBookPropSheet::SetCustomColor(COLORREF /*color*/) {}
+void CDrawBookPropSheet::OnColorMenuSelect(unsigned id)
+{
+    if (GetActivePage() == &m_page2) m_page2.OnColorMenuSelect(id);
+}
+
+void CDrawBookPropSheet::SetCustomColor(COLORREF color)
+{
+    if (GetActivePage() == &m_page2) m_page2.SetCustomColor(color);
+}

@@ -2,9 +2,11 @@
 
 // The table object's property sheet: a private copy of the object's values and column records
 // that nothing writes back before Apply or ApplyToBook. Page "表1" edits the rows, background,
-// grid, gaps and shown columns; the per-column formats keep what the object had.
+// grid, gaps and shown columns, page "表2" the shown columns' formats and the cell sizes.
+// Its Help button is "全般": the general sheet over the form view's whole selection.
 
 #include "dialogs/prop_book1.h"
+#include "dialogs/prop_book2.h"
 #include "objects/book_column.h"
 #include "platform/colorref.h"
 #include "platform/property_sheet.h"
@@ -29,14 +31,20 @@ public:
     // Apply: refuses a table without columns or rows, otherwise writes into the object while the
     // sheet stays open.
     void OnApply() override;
+    // "全般".
+    void OnGeneral();
     // Says so and is true when the sheet shows no column or no row: such a table is not taken.
     bool RefusesEmptyTable() const;
     // IDOK or IDCANCEL.
     int DoModal() { return CPropertySheet::DoModal(); }
     // The working record of a table column, or null.
     BookColumn* FindColumn(int column);
-    // Colour-menu commands while the sheet is open. Only the cell page takes a colour, and it
-    // is still to come: until then the sheet ignores them, as it does while another page shows.
+    // Removing working records: page "表2" forgets them too, so no change pending there for a
+    // removed record ever reaches the record that may later take its column.
+    void RemoveColumn(int column);
+    void ClearColumns();
+    // Colour-menu commands while the sheet is open: page "表2" takes them while it is the active
+    // page; the sheet ignores them while another page shows.
     void OnColorMenuSelect(unsigned id);
     void SetCustomColor(COLORREF color);
 
@@ -49,6 +57,7 @@ public:
     COLORREF m_crGrid = 0;
     QString m_strColumnSpacing;
     QString m_strRowSpacing;
+    // Page "表2": automatic cell size, the row height and fitting the object to its cells.
     bool m_bFitToRect = true;
     QString m_strRowHeight;
     bool m_bFitRectToTable = false;
@@ -56,4 +65,5 @@ public:
     std::vector<BookColumn> m_columns;
 
     CPropBook1 m_page1;
+    CPropBook2 m_page2;
 };

@@ -32,16 +32,21 @@ CGeneralButtonSheet::CGeneralButtonSheet(unsigned titleId, CCorvaneDoc* document
     ApplyButton()->setEnabled(true);
 }
 
-void CGeneralButtonSheet::OnApply()
+void RunGeneralSheetOverSelection(CCorvaneDoc* document, QWidget* parent)
 {
-    CCorvaneView* view = m_pDocument ? m_pDocument->GetFormView() : nullptr;
+    CCorvaneView* view = document ? document->GetFormView() : nullptr;
     if (!view) return;
-    CDrawObjPropSheet general(IDS_GENERAL_SHEET, m_pDocument, this);
+    CDrawObjPropSheet general(IDS_GENERAL_SHEET, document, parent);
     general.SetSelection(view->m_selection);
     if (general.DoModal() == IDOK) {
-        m_pDocument->SetModifiedFlag();
+        document->SetModifiedFlag();
         view->Invalidate();
     }
+}
+
+void CGeneralButtonSheet::OnApply()
+{
+    RunGeneralSheetOverSelection(m_pDocument, this);
     ApplyButton()->setEnabled(true);
 }
 

@@ -26,6 +26,10 @@ private:
     DrawObjList m_list;
 };
 
+// "全般" of the kind sheets: the general sheet over the form view's whole selection, with `parent`
+// (the kind sheet) open below it. On OK the document is marked modified and the view redrawn.
+void RunGeneralSheetOverSelection(CCorvaneDoc* document, QWidget* parent);
+
 // A kind's sheet whose Apply button is "全般": the general sheet over the form view's whole
 // selection, while this sheet stays open.
 class CGeneralButtonSheet : public CPropertySheet {

@@ -5,8 +5,8 @@
 #include "dialogs/column_letters.h"
 #include "dialogs/draw_book_prop_sheet.h"
 #include "dialogs/filter_edits.h"
+#include "dialogs/hundredths_edit.h"
 #include "foundation/c_locale_number.h"
-#include "foundation/decimal_trim.h"
 #include "foundation/number_text.h"
 #include "foundation/round.h"
 #include "objects/draw_book.h"
@@ -28,8 +28,6 @@
 
 namespace {
 
-// Gaps are whole hundredths of a pixel up to 999 pixels.
-constexpr int kMostGapHundredths = 99900;
 constexpr int kMostGridWidth = 100;
 
 } // namespace
@@ -68,10 +66,6 @@ bool CPropBook1::OnInitDialog()
     m_spinColumnGap = new CSpinButton(*m_editColumnGap);
     m_editRowGap = new CFloatEdit;
     m_spinRowGap = new CSpinButton(*m_editRowGap);
-    for (CSpinButton* spin : {m_spinColumnGap, m_spinRowGap}) {
-        spin->SetRange(0, kMostGapHundredths);
-        spin->SetSetsBuddy(false);
-    }
     grid->addWidget(new QLabel(QStringLiteral("列間隔")), 5, 0);
     grid->addWidget(CSpinButton::Pair(*m_editColumnGap, *m_spinColumnGap), 5, 1);
     grid->addWidget(new QLabel(QStringLiteral("行間隔")), 6, 0);
@@ -107,14 +101,15 @@ bool CPropBook1::OnInitDialog()
         EnableGridControls();
         SetModified();
     });
-    connect(m_editColumnGap, &QLineEdit::textChanged, this,
-            [this] { OnGapChanged(*m_editColumnGap, *m_spinColumnGap, m_sheet.m_strColumnSpacing); });
-    connect(m_editRowGap, &QLineEdit::textChanged, this, [this] { OnGapChanged(*m_editRowGap, *m_spinRowGap, m_sheet.m_strRowSpacing); });
-    m_spinColumnGap->SetDeltaPosHandler([this](int pos, int delta) {
-        return OnGapSpin(*m_editColumnGap, *m_spinColumnGap, m_sheet.m_strColumnSpacing, pos, delta);
+    const auto listening = [this] { return m_bLoaded; };
+    BindHundredthsEdit(*m_editColumnGap, *m_spinColumnGap, listening, [this](const QString& gap) {
+        m_sheet.m_strColumnSpacing = gap;
+        SetModified();
     });
-    m_spinRowGap->SetDeltaPosHandler(
-        [this](int pos, int delta) { return OnGapSpin(*m_editRowGap, *m_spinRowGap, m_sheet.m_strRowSpacing, pos, delta); });
+    BindHundredthsEdit(*m_editRowGap, *m_spinRowGap, listening, [this](const QString& gap) {
+        m_sheet.m_strRowSpacing = gap;
+        SetModified();
+    });
     connect(m_listColumns, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OnToggleColumn(m_listColumns->row(item)); });
     connect(m_buttonAll, &QPushButton::clicked, this, &CPropBook1::OnSelectAllColumns);
     connect(m_buttonNone, &QPushButton::clicked, this, &CPropBook1::OnDeselectAllColumns);
@@ -186,33 +181,12 @@ void CPropBook1::OnRowsChanged()
     if (!text.isEmpty()) m_editRows->setText(QString::number(m_sheet.m_nRows));
 }
 
-void CPropBook1::OnGapChanged(QLineEdit& edit, CSpinButton& spin, QString& gap)
-{
-    if (!m_bLoaded || !IsNumeric(edit.text())) return;
-    const double hundredths = std::round(CLocaleAtof(edit.text()) * 100);
-    // Out of range the edit keeps what was typed and the gap stays as it was: only a gap the
-    // spin can hold is ever written.
-    if (hundredths < spin.GetLow() || hundredths > spin.GetHigh()) return;
-    gap = edit.text();
-    spin.SetPos(int(hundredths));
-    SetModified();
-}
-
-bool CPropBook1::OnGapSpin(QLineEdit& edit, CSpinButton& spin, QString& gap, int pos, int delta)
-{
-    const int moved = pos + delta;
-    if (moved < spin.GetLow() || moved > spin.GetHigh()) return false;
-    gap = QString::asprintf("%.2f", moved / 100.0);
-    edit.setText(gap);
-    return true;
-}
-
 void CPropBook1::OnToggleColumn(int item)
 {
     const int column = item + 1;
     std::vector<BookColumn>& columns = m_sheet.m_columns;
-    if (BookColumn* shown = m_sheet.FindColumn(column)) {
-        columns.erase(columns.begin() + (shown - columns.data()));
+    if (m_sheet.FindColumn(column)) {
+        m_sheet.RemoveColumn(column);
     } else {
         const auto next = std::find_if(columns.begin(), columns.end(), [column](const BookColumn& c) { return c.column > column; });
         // A new column takes half of the column it joins, so the table keeps its width.
@@ -246,7 +220,7 @@ void CPropBook1::OnSelectAllColumns()
         sum += widths.back();
     }
     const double bookWidth = m_sheet.m_pBook ? m_sheet.m_pBook->GetNormalizedPosition().Width() : 0;
-    m_sheet.m_columns.clear();
+    m_sheet.ClearColumns();
     // Without spreadsheet widths to go by, every column gets an equal share.
     for (int column = 1; column <= count; ++column)
         m_sheet.m_columns.emplace_back(column, sum > 0 ? bookWidth * widths[column - 1] / sum : bookWidth / count);
@@ -256,7 +230,7 @@ void CPropBook1::OnSelectAllColumns()
 
 void CPropBook1::OnDeselectAllColumns()
 {
-    m_sheet.m_columns.clear();
+    m_sheet.ClearColumns();
     ShowChecks();
     SetModified();
 }

@@ -11,10 +11,8 @@ class CFloatEdit;
 class CSpinButton;
 class CUIntEdit;
 class QCheckBox;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QString;
 
 class CPropBook1 : public CPropertyPage {
     Q_OBJECT
@@ -51,8 +49,6 @@ private:
     void LoadFromTable();
     void EnableGridControls();
     void OnRowsChanged();
-    void OnGapChanged(QLineEdit& edit, CSpinButton& spin, QString& gap);
-    bool OnGapSpin(QLineEdit& edit, CSpinButton& spin, QString& gap, int pos, int delta);
     void ShowChecks();
     int TableColumnCount() const;
 

@@ -38,9 +38,7 @@ CDrawRect* AsText(CDrawObj* object)
 
 QString UprightFace(const LOGFONT& font)
 {
-    QString face = FaceName(font);
-    if (face.startsWith(u'@')) face.remove(0, 1);
-    return face;
+    return UprightFaceName(FaceName(font));
 }
 
 // An era format is the era's name followed by the year alone, for whichever era it names.
@@ -294,13 +292,7 @@ void CPropTextPage::ShowValues()
     m_boxAutoDate->SetCheck(m_autoDate.value);
     m_boxNoLineBreak->SetCheck(m_noLineBreak.value);
     m_boxNotPrinted->SetCheck(m_notPrinted.value);
-    // Neither radio button is checked while the directions differ.
-    m_radioHorizontal->setAutoExclusive(false);
-    m_radioVertical->setAutoExclusive(false);
-    m_radioHorizontal->setChecked(m_direction.value == 0);
-    m_radioVertical->setChecked(m_direction.value == 1);
-    m_radioHorizontal->setAutoExclusive(true);
-    m_radioVertical->setAutoExclusive(true);
+    ShowWritingDirection(*m_radioHorizontal, *m_radioVertical, m_direction.value);
 }
 
 void CPropTextPage::UpdateControlStates()
@@ -477,9 +469,7 @@ void CPropTextPage::ApplyToSelection(const DrawObjList& list)
         if (m_bColorChanged) object->m_crText = m_crColor;
         if (m_direction.changed) {
             object->m_bVertical = m_direction.value == 1;
-            const QString face = FaceName(object->m_logFont);
-            if (object->m_bVertical && !face.startsWith(u'@')) SetFaceName(object->m_logFont, u'@' + face);
-            if (!object->m_bVertical && face.startsWith(u'@')) SetFaceName(object->m_logFont, face.mid(1));
+            SetFaceName(object->m_logFont, DirectedFaceName(FaceName(object->m_logFont), object->m_bVertical));
         }
         if (m_evenSpacing.changed) object->m_bEvenSpacing = m_evenSpacing.value == 1;
         if (m_lineSpacing.changed) object->m_nLineSpacing = m_lineSpacing.value;

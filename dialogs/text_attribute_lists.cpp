@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QRadioButton>
 
 void FillFontSizes(QComboBox& box)
 {
@@ -22,6 +23,17 @@ QComboBox* MakeList(std::initializer_list<const char16_t*> items)
     auto* combo = new QComboBox;
     for (const char16_t* item : items) combo->addItem(QString::fromUtf16(item));
     return combo;
+}
+
+void ShowWritingDirection(QRadioButton& horizontal, QRadioButton& vertical, int direction)
+{
+    // Exclusive buttons cannot both be off.
+    horizontal.setAutoExclusive(false);
+    vertical.setAutoExclusive(false);
+    horizontal.setChecked(direction == 0);
+    vertical.setChecked(direction == 1);
+    horizontal.setAutoExclusive(true);
+    vertical.setAutoExclusive(true);
 }
 
 QStringList OfferedDateFormats()

@@ -7,10 +7,14 @@
 #include <initializer_list>
 
 class QComboBox;
+class QRadioButton;
 
 void FillFontSizes(QComboBox& box);
 // A drop-down list of the given items.
 QComboBox* MakeList(std::initializer_list<const char16_t*> items);
+// The writing direction in its two buttons: 0 horizontal, 1 vertical, neither checked for any
+// other value (the objects differ).
+void ShowWritingDirection(QRadioButton& horizontal, QRadioButton& vertical, int direction);
 // The application's date formats (built here when no application has loaded them).
 QStringList OfferedDateFormats();
 // One label per format, today's date in it, with the kind of date in front for the first six.

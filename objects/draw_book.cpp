@@ -55,6 +55,9 @@ void CDrawBook::Serialize(CArchive& ar)
     std::vector<BookColumn> columns(static_cast<std::size_t>(count));
     for (BookColumn& column : columns) column.Serialize(ar);
     m_columns = std::move(columns);
+    // Cells made from the record held before would show its formats (an undone sheet, say): the
+    // next drawing makes them anew.
+    m_cells.clear();
 }
 
 void CDrawBook::SetTransparent(bool transparent)

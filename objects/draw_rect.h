@@ -34,13 +34,14 @@ public:
     //
     // The rectangle (0, 0, width, height) the text needs, its lines split at CR LF.
     CRect MeasureText(const QString& text, CDC& dc);
+    CRect MeasureLines(const std::vector<QString>& lines, CDC& dc);
     // The sum of the characters' widths in the font `dc` has selected, without character
     // spacing, plus the italic overhang.
     int GetLineWidth(CDC& dc, const QString& line) const;
     // Sets the font height to one less than the largest at which the text fits in `rect`.
     void FitFontToRect(const QString& text, CDC& dc, const CRect& rect);
     // The bisection of FitFontToRect between the heights low and high: the final pair.
-    std::pair<int, int> MeasureBisect(int low, int high, const QString& text, CDC& dc, const CRect& rect);
+    std::pair<int, int> MeasureBisect(int low, int high, const std::vector<QString>& lines, CDC& dc, const CRect& rect);
     // The block of the laid-out lines inside the position, aligned.
     CRect GetAlignedTextRect() const;
     // For vertical writing the rectangle turned a quarter about its top-right corner (width and
@@ -75,7 +76,7 @@ private:
     QString TakeDisplayText();
     void SpreadCharactersEvenly(const QString& text, CDC& dc, const CRect& frame);
     void BreakLinesAtWidth(const QString& text, CDC& dc, const CRect& frame);
-    bool FitsStrictly(const QString& text, CDC& dc, const CRect& rect);
+    bool FitsStrictly(const std::vector<QString>& lines, CDC& dc, const CRect& rect);
     // The font measurements select: the object's, upright (its escapement becomes 0).
     ScopedFont SelectUprightFont(CDC& dc);
 };

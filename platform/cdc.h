@@ -191,6 +191,9 @@ public:
     // For each code point of the line, the width DrawText with DT_CALCRECT | DT_NOPREFIX
     // measures for it alone.
     void GetCharacterWidths(QStringView line, std::vector<int>* widths) const;
+    // The sum of GetCharacterWidths, without building the list: layout measures a line at many
+    // heights.
+    qint64 GetCharacterWidthSum(QStringView line) const;
     bool GetTextMetrics(TEXTMETRIC* metrics) const;
 
     // Packed bitmaps. The source rectangle is in bitmap pixels with y counted from the bottom row

@@ -30,6 +30,20 @@ QString StripPrefixes(const QString& text, qsizetype* underlined)
     return result;
 }
 
+// Each code point's logical width as DrawText measures it alone; a line break alone is two
+// empty lines, so it has none.
+template <class Sink>
+void ForEachCharacterWidth(QStringView line, const DeviceFont& font, int deviceExtra, double scaleX, Sink sink)
+{
+    // At one device unit per logical unit (layout measures so) the widths are the advances.
+    const bool unscaled = scaleX == 1.0;
+    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
+        if (c == u'\r' || c == u'\n') return sink(0);
+        const int device = font.Advance(c) + deviceExtra;
+        sink(unscaled ? device : RoundHalfAway(device / scaleX));
+    });
+}
+
 std::vector<QString> SplitAtLineBreaks(const QString& text)
 {
     // Measuring a character at a time makes this the common case.
@@ -95,14 +109,15 @@ int CDC::DeviceTextWidth(const DeviceFont& font, QStringView text) const
 
 void CDC::GetCharacterWidths(QStringView line, std::vector<int>* widths) const
 {
-    const auto font = CurrentFont();
-    const int extra = DeviceCharacterExtra();
     widths->clear();
-    ForEachCodePoint(line, [&](char32_t c, qsizetype, int) {
-        // A line break alone is two empty lines.
-        const bool lineBreak = c == u'\r' || c == u'\n';
-        widths->push_back(lineBreak ? 0 : RoundHalfAway((font->Advance(c) + extra) / ScaleX()));
-    });
+    ForEachCharacterWidth(line, *CurrentFont(), DeviceCharacterExtra(), ScaleX(), [widths](int width) { widths->push_back(width); });
+}
+
+qint64 CDC::GetCharacterWidthSum(QStringView line) const
+{
+    qint64 sum = 0;
+    ForEachCharacterWidth(line, *CurrentFont(), DeviceCharacterExtra(), ScaleX(), [&sum](int width) { sum += width; });
+    return sum;
 }
 
 CSize CDC::GetTextExtent(const QString& text) const
@@ -305,6 +320,8 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         runClipped = false;
     };
     std::size_t cell = 0;
+    // The cells share all but their left edges.
+    const CPoint farCorner = ToDevice({right, bottom});
     ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
         if (cell >= lefts.size()) return;
         const int left = lefts[cell++];
@@ -312,7 +329,9 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         if (c == u'\r' || c == u'\n') return;
         const QStringView character = line.mid(at, units);
         const CPoint origin = ToDevice({left, top});
-        const QRect area = DeviceRect(left, top, right, bottom);
+        CRect cellRect(origin, farCorner);
+        cellRect.NormalizeRect();
+        const QRect area = cellRect.ToQRect();
         const QRectF bounds = DeviceTextBounds(*font, origin, character);
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!QRectF(area).intersects(bounds)) return;

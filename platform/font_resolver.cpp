@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QRawFont>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -58,9 +59,20 @@ QFont::Weight WeightOf(int lfWeight)
     return static_cast<QFont::Weight>(std::clamp(lfWeight, 100, 900));
 }
 
-// Everything that tells two device fonts apart; the key is made for every font a drawing selects.
+// The face as the font names it, up to its terminator: comparing it needs no string made.
+using FaceKey = std::array<char16_t, LF_FACESIZE>;
+
+FaceKey FaceKeyOf(const LOGFONT& logFont)
+{
+    FaceKey face{};
+    for (int i = 0; i < LF_FACESIZE && logFont.lfFaceName[i] != 0; ++i) face[static_cast<std::size_t>(i)] = logFont.lfFaceName[i];
+    return face;
+}
+
+// Everything that tells two device fonts apart; the key is made for every font a drawing (and a
+// layout, at every height it tries) selects.
 struct FontKey {
-    QString face;
+    FaceKey face;
     int pixels;
     int weight;
     int italic;
@@ -74,7 +86,7 @@ struct FontKey {
 
 size_t qHash(const FontKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.face, key.pixels, key.weight, key.italic, key.underline, key.strikeOut, key.dpi, key.deviceType);
+    return qHashMulti(qHashBits(key.face.data(), sizeof(FaceKey), seed), key.pixels, key.weight, key.italic, key.underline, key.strikeOut, key.dpi, key.deviceType);
 }
 
 using FontCache = QHash<FontKey, std::shared_ptr<const DeviceFont>>;
@@ -194,7 +206,7 @@ std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, doub
     const int logicalHeight = logFont.lfHeight == 0 ? kDefaultHeight : std::abs(logFont.lfHeight);
     const int pixels = std::max(1, RoundHalfAway(logicalHeight * verticalScale));
     const int dpi = device != nullptr ? device->logicalDpiY() : 0;
-    const FontKey key{FaceName(logFont), logFont.lfHeight < 0 ? -pixels : pixels, logFont.lfWeight, logFont.lfItalic,
+    const FontKey key{FaceKeyOf(logFont), logFont.lfHeight < 0 ? -pixels : pixels, logFont.lfWeight, logFont.lfItalic,
                       logFont.lfUnderline, logFont.lfStrikeOut, dpi, device != nullptr ? device->devType() : 0};
     FontCache& cache = Cache();
     auto found = cache.constFind(key);

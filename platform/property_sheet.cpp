@@ -31,17 +31,25 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int star
     : QDialog(parent), m_pTabs(new QTabWidget(this)), m_nStartPage(startPage)
 {
     setWindowTitle(caption);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    m_pApply = buttons->button(QDialogButtonBox::Apply);
+    m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    m_pApply = m_pButtons->button(QDialogButtonBox::Apply);
     m_pApply->setText(QStringLiteral("適用(&A)"));
     m_pApply->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
-    layout->addWidget(buttons);
+    layout->addWidget(m_pButtons);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertySheet::OnTabChanged);
+}
+
+QPushButton* CPropertySheet::AddHelpButton(const QString& text)
+{
+    // Its own role, so a click reaches only the sheet's handler and never closes the sheet.
+    QPushButton* help = m_pButtons->addButton(QDialogButtonBox::Help);
+    help->setText(text);
+    return help;
 }
 
 void CPropertySheet::ForgetPages()

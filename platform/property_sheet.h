@@ -12,6 +12,7 @@
 #include <vector>
 
 class CPropertySheet;
+class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
@@ -69,6 +70,8 @@ public:
 
     // The Apply button (id 12321 on Windows); sheets may relabel it and take its click over.
     QPushButton* ApplyButton() const { return m_pApply; }
+    // Windows' Help button, for the sheets that show one and give it a job of their own.
+    QPushButton* AddHelpButton(const QString& text);
     // OK's work without closing: the active page's validating read, then every made page's OnOK.
     bool ApplyNow();
     // A page reports its modified state; the Apply button follows the pages.
@@ -90,6 +93,7 @@ private:
     void ForgetPages();
 
     QTabWidget* m_pTabs = nullptr;
+    QDialogButtonBox* m_pButtons = nullptr;
     QPushButton* m_pApply = nullptr;
     std::vector<CPropertyPage*> m_pages;
     int m_nStartPage = 0;

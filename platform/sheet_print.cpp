@@ -171,14 +171,17 @@ void SheetPrintLayout::DrawPage(QPainter& painter, int page, double scale) const
     painter.restore();
 }
 
-bool SheetPrintLayout::Print(QPagedPaintDevice& device) const
+bool SheetPrintLayout::Print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn) const
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const double scale = device.logicalDpiX() / 1440.0;
+    bool stopped = false;
     for (int page = FirstPrintedPage(); page <= LastPrintedPage(); ++page) {
+        stopped = goOn && !goOn(page);
+        if (stopped) break;
         if (page > FirstPrintedPage()) device.newPage();
         DrawPage(painter, page, scale);
     }
-    return painter.end();
+    return painter.end() && !stopped;
 }

@@ -56,8 +56,9 @@ public:
     int LastPrintedPage() const;
     // Page 1..PageCount at the painter's current origin, `scale` device units per twip.
     void DrawPage(QPainter& painter, int page, double scale) const;
-    // Each printed page on its own sheet of the device; false when it cannot be painted on.
-    bool Print(QPagedPaintDevice& device) const;
+    // Each printed page on its own sheet of the device; false when it cannot be painted on or
+    // when `goOn`, asked before each page with its number, stops the job.
+    bool Print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn = {}) const;
 
 private:
     struct Strip {

@@ -5,6 +5,8 @@
 #include "foundation/printer_utilities.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/print_abort_window.h"
+#include "platform/spooler_abort.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
 #include "table/cv_setup_sheet.h"
@@ -12,11 +14,13 @@
 #include "table/table_print.h"
 #include "table/table_print_dialogs.h"
 
+#include <QFile>
 #include <QPrinter>
 
 namespace {
 const char8_t kJobName[] = u8"ミルテアPRO3-表データ印刷";
 const char8_t kSettingsCaption[] = u8"表データ印刷設定";
+const char8_t kAbortText[] = u8"印刷を中止するためにはは、[ｷｬﾝｾﾙ]をｸﾘｯｸしてください。";
 } // namespace
 
 bool CTableView::ReadyToPrintTable() const
@@ -97,5 +101,13 @@ void CTableView::PrintTable()
     if (printer.outputFormat() == QPrinter::NativeFormat) MakePrinterDefault(printer.printerName());
     ApplyTablePaper(printer, table.GetPrintLayout());
     printer.setDocName(QString::fromUtf8(kJobName));
-    SheetPrintLayout(m_printSheet, JobSettings(printer), PrintableTwips(printer)).Print(printer);
+    CPrintAbortWindow abortWindow(QString::fromUtf8(kJobName), QString::fromUtf8(kAbortText), this);
+    const SpoolerJobWatch spooler(printer);
+    SheetPrintLayout(m_printSheet, JobSettings(printer), PrintableTwips(printer)).Print(printer, [&](int page) {
+        return abortWindow.ContinueWith(page);
+    });
+    if (!abortWindow.IsCancelled()) return;
+    // A cancelled job leaves no part of itself behind, on the queue or in a file.
+    spooler.CancelSpooledJob();
+    if (printer.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer.outputFileName());
 }

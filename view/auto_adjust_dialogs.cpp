@@ -2,6 +2,8 @@
 
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "res/auto_adjust_pictures.h"
+#include "view/image_preview_static.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -27,6 +29,18 @@ QVBoxLayout* StepLayout(QDialog& dialog, const QString& heading, const QString& 
     return layout;
 }
 
+// A wizard step: its picture (control 1325) says what to do, the buttons follow.
+QVBoxLayout* PictureStepLayout(QDialog& dialog, const QImage& picture)
+{
+    dialog.setWindowTitle(kTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* control = new CImagePreviewStatic(&dialog);
+    control->setObjectName(QStringLiteral("1325"));
+    control->ShowPicture(picture);
+    layout->addWidget(control);
+    return layout;
+}
+
 QPushButton* AddButton(QDialog& dialog, QDialogButtonBox& box, const QString& text, int result)
 {
     QPushButton* button = box.addButton(text, QDialogButtonBox::ActionRole);
@@ -38,9 +52,7 @@ QPushButton* AddButton(QDialog& dialog, QDialogButtonBox& box, const QString& te
 
 CAutoAdjustPrintDlg::CAutoAdjustPrintDlg(QWidget* parent) : QDialog(parent)
 {
-    QVBoxLayout* layout = StepLayout(*this, QStringLiteral("テスト用紙の印刷"),
-                                     QStringLiteral("A4の用紙をﾌﾟﾘﾝﾀにセットして、テスト用紙を印刷してください。\n"
-                                                    "印刷済みのテスト用紙があるときは「スキップ」を押してください。"));
+    QVBoxLayout* layout = PictureStepLayout(*this, AutoAdjustPrintPicture());
     auto* buttons = new QDialogButtonBox(this);
     AddButton(*this, *buttons, QStringLiteral("印　刷"), IDOK)->setDefault(true);
     AddButton(*this, *buttons, QStringLiteral("スキップ"), kSkipTestPrint);
@@ -50,8 +62,7 @@ CAutoAdjustPrintDlg::CAutoAdjustPrintDlg(QWidget* parent) : QDialog(parent)
 
 CAutoAdjustScanDlg::CAutoAdjustScanDlg(QWidget* parent) : QDialog(parent)
 {
-    QVBoxLayout* layout = StepLayout(*this, QStringLiteral("テスト用紙のスキャン"),
-                                     QStringLiteral("印刷したテスト用紙をｽｷｬﾅにまっすぐセットして、スキャンしてください。"));
+    QVBoxLayout* layout = PictureStepLayout(*this, AutoAdjustScanPicture());
     auto* buttons = new QDialogButtonBox(this);
     AddButton(*this, *buttons, QStringLiteral("スキャン"), IDOK)->setDefault(true);
     AddButton(*this, *buttons, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL);

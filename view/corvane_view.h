@@ -230,8 +230,9 @@ public:
     // The texts of the text objects, in list order, while a print job runs.
     QStringList m_savedTexts;
     void SaveObjectTexts();
-    // Linked texts show the page-th marked record; calculated texts and the table object follow.
-    void SetMergeRowTexts(int page);
+    // Linked texts show the page's record, the table row `recordRow` (-1: none, the texts go
+    // empty); calculated texts and the table object follow.
+    void SetMergeRowTexts(int page, int recordRow);
     // Every text object gets its saved text back, without touching the table.
     void RestoreAfterPrinting();
     // File > Print: the print dialog, the job, then the question whether the correction used is

@@ -41,19 +41,17 @@ void CCorvaneView::SaveObjectTexts()
     ForEachTextObject(*GetDocument(), [this](CDrawObj& object) { m_savedTexts.append(object.m_strText); });
 }
 
-void CCorvaneView::SetMergeRowTexts(int page)
+void CCorvaneView::SetMergeRowTexts(int page, int recordRow)
 {
     CCorvaneDoc* document = GetDocument();
     document->SetCurrentRecord(page);
     if (document->IsTableObjectPrintedAsShown()) {
         const CTable* table = document->GetTable();
-        const bool hasRecords = table && table->GetCheckedRow(0) > 0;
         qsizetype index = 0;
         ForEachTextObject(*document, [&](CDrawObj& object) {
             QString text = index < m_savedTexts.size() ? m_savedTexts.at(index) : object.m_strText;
             ++index;
-            if (object.m_nLinkColumn >= 1 && table)
-                text = hasRecords ? table->GetRecordCell(page, object.m_nLinkColumn - 1) : QString();
+            if (object.m_nLinkColumn >= 1 && table) text = table->GetCellText(recordRow, object.m_nLinkColumn - 1);
             object.SetText(text, false);
         });
     }

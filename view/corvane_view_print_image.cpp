@@ -46,7 +46,7 @@ void CCorvaneView::OnSavePrintImage()
     bool saved = false;
     {
         FormPrintJob job(*this);
-        SetMergeRowTexts(1);
+        job.SetPageTexts(1);
         saved = RenderPrintPageToImage(path);
     }
     if (!saved) AfxMessageBox(IDS_PRINT_IMAGE_FAILED);

@@ -5,6 +5,7 @@
 #include "foundation/packed_dib.h"
 #include "objects/draw_obj.h"
 #include "platform/cdc.h"
+#include "table/table.h"
 #include "view/corvane_view.h"
 #include "view/print_mapping.h"
 
@@ -64,6 +65,7 @@ FormPrintJob::FormPrintJob(CCorvaneView& view)
     : m_view(view), m_document(*view.GetDocument()), m_background(BackgroundImage(m_document)),
       m_savedRecord(m_document.GetCurrentRecord()), m_savedModified(m_document.IsModified())
 {
+    if (const CTable* table = m_document.GetTable()) m_records = table->GetCheckedRows();
     m_view.SaveObjectTexts();
 }
 
@@ -83,6 +85,12 @@ bool FormPrintJob::PrintPages(QPagedPaintDevice& device, int first, int last)
         DrawPage(painter, device, page);
     }
     return painter.end();
+}
+
+void FormPrintJob::SetPageTexts(int page)
+{
+    const bool hasRecord = page >= 1 && static_cast<std::size_t>(page) <= m_records.size();
+    m_view.SetMergeRowTexts(page, hasRecord ? m_records[static_cast<std::size_t>(page) - 1] : -1);
 }
 
 void FormPrintJob::DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page)
@@ -118,7 +126,7 @@ void FormPrintJob::DrawPage(QPainter& painter, const QPagedPaintDevice& device, 
     area.NormalizeRect();
     area.InflateRect(kPageMargin, kPageMargin);
     dc.FillSolidRect(area, kWhite);
-    m_view.SetMergeRowTexts(page);
+    SetPageTexts(page);
     const bool backgroundPrinted = m_document.Settings().printBackground || m_view.m_bPdfMode;
     if (backgroundPrinted) DrawPrintedBackground(dc, m_background);
     DrawPrintedObjects(m_document, dc, backgroundPrinted);

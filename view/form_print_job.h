@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <vector>
+
 class CCorvaneDoc;
 class CCorvaneView;
 class CDC;
@@ -27,6 +29,8 @@ public:
     bool PrintPages(QPagedPaintDevice& device, int first, int last);
     // The page as paper gets it, on a painter of the paged device.
     void DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page);
+    // The texts of the page's record, and what follows from them, go into the objects.
+    void SetPageTexts(int page);
     // The background picture, converted once for the whole job; null without one.
     const QImage& Background() const { return m_background; }
 
@@ -34,6 +38,9 @@ private:
     CCorvaneView& m_view;
     CCorvaneDoc& m_document;
     QImage m_background;
+    // The marked rows, looked up once: the job never changes the marks, and a page finds its
+    // record here instead of walking the table again for each linked text.
+    std::vector<int> m_records;
     int m_savedRecord = 0;
     bool m_savedModified = false;
 };

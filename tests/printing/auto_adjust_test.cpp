@@ -2,8 +2,10 @@
 
 #include "foundation/printer_utilities.h"
 #include "platform/dib_from_image.h"
+#include "res/auto_adjust_pictures.h"
 #include "view/auto_adjust_dialogs.h"
 #include "view/corvane_view.h"
+#include "view/image_preview_static.h"
 #include "view/scan_bitmap.h"
 
 #include <QImageReader>
@@ -197,4 +199,24 @@ TEST_F(PrintForm, TheWizardEndsWhenTheTestPageIsNotPrinted)
     modal.AnswerDialog([](QDialog&) { return static_cast<int>(IDCANCEL); });  // the scan step
     view().OnAutoPrintPosAdjust();
     EXPECT_FALSE(view().m_bAutoAdjustMode);
+}
+
+TEST_F(PrintForm, EachWizardStepShowsItsPictureOverItsPictureControl)
+{
+    const auto showsPicture = [](const QImage& expected) {
+        return [expected](QDialog& dialog) {
+            auto* control = dialog.findChild<CImagePreviewStatic*>(QStringLiteral("1325"));
+            EXPECT_TRUE(control);
+            if (control != nullptr) {
+                EXPECT_EQ(control->grab().toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+            }
+            return static_cast<int>(dynamic_cast<CAutoAdjustPrintDlg*>(&dialog) ? CAutoAdjustPrintDlg::kSkipTestPrint : IDCANCEL);
+        };
+    };
+    ASSERT_NE(AutoAdjustPrintPicture(), AutoAdjustScanPicture());
+    ModalResponder modal;
+    modal.AnswerDialog(showsPicture(AutoAdjustPrintPicture()));
+    modal.AnswerDialog(showsPicture(AutoAdjustScanPicture()));
+    view().OnAutoPrintPosAdjust();
+    EXPECT_EQ(modal.DialogCount(), 2);
 }

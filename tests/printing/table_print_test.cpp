@@ -1,5 +1,6 @@
 #include "dialogs/filter_edits.h"
 #include "foundation/paper_codes.h"
+#include "platform/print_abort_window.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
 #include "res/string_table.h"
@@ -7,6 +8,7 @@
 #include "table/table_print.h"
 #include "table/table_print_dialogs.h"
 #include "table/table_view.h"
+#include "tests/printing/cups_environment.h"
 #include "tests/printing/print_form_fixture.h"
 
 #include <QButtonGroup>
@@ -117,6 +119,61 @@ TEST_F(TablePrint, CancelPrintsNothingButKeepsTheSheetLoaded)
     tableView().PrintTable();
     EXPECT_EQ(tableView().GetPrintSheet().GetText(2, 5), QStringLiteral("R4C2"));
     EXPECT_EQ(tableView().GetPrintSheet().LookAt(1, 1).fontName, TableFontName());
+}
+
+// Watches the table job's cancel window page by page and presses Cancel before `cancelAt`.
+class AbortWatch {
+public:
+    explicit AbortWatch(int cancelAt = 0)
+    {
+        m_previous = SetPrintAbortObserver([this, cancelAt](CPrintAbortWindow& window, int page) {
+            pages.push_back(page);
+            text = window.findChild<QLabel*>(QStringLiteral("abortText"))->text();
+            visible = window.isVisible();
+            if (page == cancelAt) window.CancelButton()->click();
+        });
+    }
+    ~AbortWatch() { SetPrintAbortObserver(m_previous); }
+    std::vector<int> pages;
+    QString text;
+    bool visible = false;
+
+private:
+    PrintAbortObserver m_previous;
+};
+
+TEST_F(TablePrint, TheCancelWindowShowsTheAbortTextWhileEachPagePrints)
+{
+    table().GetColBreaks() = {2, 3};
+    AbortWatch watch;
+    const QString pdf = PrintToPdf(QStringLiteral("all.pdf"));
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    EXPECT_EQ(watch.pages, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(watch.visible);
+    EXPECT_EQ(watch.text, QString::fromUtf8(u8"印刷を中止するためにはは、[ｷｬﾝｾﾙ]をｸﾘｯｸしてください。"));
+}
+
+TEST_F(TablePrint, CancelStopsTheJobBeforeTheNextPageAndChangesNothing)
+{
+    table().GetColBreaks() = {2, 3};
+    const Snapshot before = Take();
+    {
+        AbortWatch watch(2);
+        const QString pdf = PrintToPdf(QStringLiteral("cancelled.pdf"));
+        EXPECT_EQ(watch.pages, (std::vector<int>{1, 2}));
+        EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled file job leaves no file";
+    }
+    {
+        // On a printer queue the cancelled job never reaches the spooler.
+        const QString newestJob = Scheduler().NewestJobDocument(kPdfQueue);
+        AbortWatch watch(1);
+        ModalResponder modal;
+        modal.AnswerDialog([](QDialog&) { return int(IDOK); });
+        tableView().PrintTable();
+        EXPECT_EQ(watch.pages, (std::vector<int>{1}));
+        EXPECT_EQ(Scheduler().NewestJobDocument(kPdfQueue), newestJob);
+    }
+    EXPECT_EQ(Take(), before);
 }
 
 TEST_F(TablePrint, PrintSheetUsesTheSizesOfFullZoom)

@@ -1,0 +1,33 @@
+#pragma once
+
+// The window a print job shows while its pages go out: the job's abort text and a Cancel button.
+// The job asks it before each page whether to go on, and the window takes its clicks then, so a
+// Cancel stops the job before its next page.
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+class CPrintAbortWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    CPrintAbortWindow(const QString& title, const QString& abortText, QWidget* parent);
+    // False once Cancel was pressed; `page` is the page the job would print next.
+    bool ContinueWith(int page);
+    bool IsCancelled() const { return m_cancelled; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    // Escape and the window's close button cancel too; the window stays until the job ends.
+    void reject() override;
+
+private:
+    QPushButton* m_cancel;
+    bool m_cancelled = false;
+};
+
+// Tests see the window before each page through this, and may press its Cancel; the program
+// installs none. Returns the previous observer.
+using PrintAbortObserver = std::function<void(CPrintAbortWindow&, int page)>;
+PrintAbortObserver SetPrintAbortObserver(PrintAbortObserver observer);
