@@ -38,8 +38,12 @@ public:
     QByteArray ScanImage(const QStringList& options) const
     {
         QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_SANE_READER_CANCEL_PRELOAD));
+        tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral("scanimage"), QStringList{"-d", "test", "--format=pnm"} + options);
-        tool.waitForFinished(60000);
+        EXPECT_TRUE(tool.waitForFinished(60000)) << "scanimage " << options.join(u' ').toStdString();
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
         return tool.readAllStandardOutput();
     }
 
