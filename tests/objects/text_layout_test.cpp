@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QImage>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,14 @@ QString Repeated(const QString& piece, int times)
 
 const QString kWideCharacter = QString::fromUcs4(U"\U00020BB7", 1);  // outside the BMP
 
+// Each line's length in UTF-16 units.
+std::vector<qsizetype> LineLengths(const QStringList& lines)
+{
+    std::vector<qsizetype> lengths;
+    for (const QString& line : lines) lengths.push_back(line.size());
+    return lengths;
+}
+
 } // namespace
 
 TEST(TextLayout, AutomaticLineBreakingFollowsThePunctuationRules)
@@ -77,6 +87,36 @@ TEST(TextLayout, AutomaticLineBreakingFollowsThePunctuationRules)
         SCOPED_TRACE(c.name);
         LayoutCase layout(c.text, CRect(0, 0, c.width, 200));
         EXPECT_EQ(layout.Lines(), c.lines);
+    }
+}
+
+// Breaks in a proportional face, where every line ends at a different width: the lines are the
+// ones measuring each candidate line whole gave.
+TEST(TextLayout, LinesOfMixedWidthsBreakWhereTheirMeasureStopsFitting)
+{
+    const QString invoice = QStringLiteral("御請求書番号・発行日・お支払期限を記入：　株式会社ミルテア商事御中ABC-123");
+    const QString latin = QStringLiteral("The quick brown fox, jumps over the lazy dog. 0123456789 iiiWWW.,");
+    struct Case {
+        const char* name;
+        QString text;
+        int width;
+        int spacing;
+        std::vector<qsizetype> lengths;
+    };
+    const Case cases[] = {
+        {"full and half width", invoice, 90, 0, {4, 5, 5, 4, 5, 4, 4, 6, 3}},
+        {"with character spacing", invoice, 150, 3, {7, 7, 7, 6, 7, 6}},
+        {"proportional Latin", latin, 57, 0, {5, 6, 6, 6, 5, 6, 7, 5, 4, 4, 6, 2, 3}},
+        {"a long line", Repeated(invoice + latin, 3), 333, 1, {17, 17, 30, 30, 21, 17, 24, 32, 25, 17, 18, 30, 31, 6}},
+        // A lone CR splits the measure: the candidate is as wide as its widest part.
+        {"a lone carriage return", QStringLiteral("WWWWWW\riiiiiiiiiiiiiiiiiiiiiiiiiiiii\nWW"), 70, 0, {3, 18, 14, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutCase layout(c.text, CRect(0, 0, c.width, 2000));
+        layout.text.m_logFont = MakeLogFont(QStringLiteral("ＭＳ Ｐゴシック"), 20);
+        layout.text.m_nCharSpacing = c.spacing;
+        EXPECT_EQ(LineLengths(layout.Lines()), c.lengths);
     }
 }
 
