@@ -92,25 +92,25 @@ bool CTextEditWnd::SetText(const QString& text)
     return true;
 }
 
-void CTextEditWnd::PrepareLayout()
+void CTextEditWnd::PrepareLayout(CDrawRect& layout) const
 {
-    m_layout.m_rcPosition = GetEditRect();
-    m_layout.m_logFont = m_lf;
-    m_layout.m_bAutoSize = m_bAutoSize;
+    layout.m_rcPosition = GetEditRect();
+    layout.m_logFont = m_lf;
+    layout.m_bAutoSize = m_bAutoSize;
     // Under automatic size the font is fitted instead of the spacing.
-    m_layout.m_bEvenSpacing = m_bEvenSpacing && !m_bAutoSize;
-    m_layout.m_nCharSpacing = m_nCharSpacing;
-    m_layout.m_nLineSpacing = m_nLineSpacing;
-    m_layout.m_nMaxLines = m_nLineCount;
-    m_layout.m_nHorzAlign = m_nHorzAlign;
-    m_layout.m_nVertAlign = m_nVertAlign;
-    m_layout.m_bVertical = m_bVertical;
-    m_layout.m_nLinePitchExtra = m_nLineGap;
+    layout.m_bEvenSpacing = m_bEvenSpacing && !m_bAutoSize;
+    layout.m_nCharSpacing = m_nCharSpacing;
+    layout.m_nLineSpacing = m_nLineSpacing;
+    layout.m_nMaxLines = m_nLineCount;
+    layout.m_nHorzAlign = m_nHorzAlign;
+    layout.m_nVertAlign = m_nVertAlign;
+    layout.m_bVertical = m_bVertical;
+    layout.m_nLinePitchExtra = m_nLineGap;
 }
 
 void CTextEditWnd::LayoutText()
 {
-    PrepareLayout();
+    PrepareLayout(m_layout);
     m_layout.LayoutLines(m_strText, m_layout.m_rcPosition);
     m_lf = m_layout.m_logFont;
     m_nCharSpacing = m_layout.m_nCharSpacing;
@@ -147,7 +147,7 @@ int CTextEditWnd::Pitch() const
 
 QSize CTextEditWnd::CaretSize() const
 {
-    const int across = std::max(1, Round(static_cast<double>(m_lf.lfHeight) * m_nZoomNum / m_nZoomDen));
+    const int across = std::max(1, Round(static_cast<double>(FontAtCaret().lfHeight) * m_nZoomNum / m_nZoomDen));
     return m_bVertical ? QSize(across, 2) : QSize(2, across);
 }
 
@@ -242,6 +242,8 @@ void CTextEditWnd::UpdateCaret(bool keepLineCol)
     m_ptCaretLogical = logical;
     m_ptCaret = CPoint(Round(static_cast<double>(logical.x) * m_nZoomNum / m_nZoomDen),
                        Round(static_cast<double>(logical.y) * m_nZoomNum / m_nZoomDen));
+    // The input method's candidate window follows the caret.
+    updateMicroFocus();
     update();
 }
 
@@ -444,12 +446,40 @@ void CTextEditWnd::CommitComposition()
     InsertText(composed);
 }
 
+LOGFONT CTextEditWnd::FontAtCaret() const
+{
+    LOGFONT font = m_lf;
+    font.lfEscapement = 0;
+    // An empty text has no fitted height yet: the composition takes the one it gets once
+    // committed, rather than the object's stored height until the commit makes it jump.
+    if (m_strText.isEmpty() && !m_strPreedit.isEmpty()) {
+        CDrawRect layout;
+        PrepareLayout(layout);
+        layout.LayoutLines(m_strPreedit, layout.m_rcPosition);
+        font.lfHeight = layout.m_logFont.lfHeight;
+    }
+    return font;
+}
+
 QFont CTextEditWnd::ZoomedFont() const
 {
-    LOGFONT zoomed = m_lf;
-    zoomed.lfEscapement = 0;
-    zoomed.lfHeight = std::max(1, static_cast<int>(static_cast<qint64>(m_lf.lfHeight) * m_nZoomNum / m_nZoomDen));
-    return ResolveDeviceFont(zoomed, 1.0, this)->Font();
+    // The font the editor's context selects at the zoom, so that the input method's font is the
+    // one the text is drawn with.
+    return ResolveDeviceFont(FontAtCaret(), static_cast<double>(m_nZoomNum) / m_nZoomDen, this)->Font();
+}
+
+void CTextEditWnd::DrawComposition(CDC& dc) const
+{
+    LOGFONT underlined = FontAtCaret();
+    underlined.lfUnderline = 1;
+    const ScopedFont font(dc, underlined);
+    const int oldMode = dc.SetBkMode(OPAQUE);
+    const COLORREF oldBack = dc.SetBkColor(RGB(255, 255, 255));
+    const COLORREF oldColor = dc.SetTextColor(m_crText);
+    dc.TextOut(m_ptCaretLogical.x, m_ptCaretLogical.y, m_strPreedit);
+    dc.SetTextColor(oldColor);
+    dc.SetBkColor(oldBack);
+    dc.SetBkMode(oldMode);
 }
 
 void CTextEditWnd::paintEvent(QPaintEvent* /*event*/)
@@ -463,27 +493,16 @@ void CTextEditWnd::paintEvent(QPaintEvent* /*event*/)
         if (!m_lines.empty()) {
             const int oldMode = dc.SetBkMode(TRANSPARENT);
             const COLORREF oldColor = dc.SetTextColor(m_crText);
-            PrepareLayout();
+            PrepareLayout(m_layout);
             m_layout.DrawText(dc, false, true);
             dc.SetTextColor(oldColor);
             dc.SetBkMode(oldMode);
             DrawSelection(dc, painter);
         }
-    }
-    const QSize caret = CaretSize();
-    if (!m_strPreedit.isEmpty()) {
         // The composition stands at the caret, underlined, until the input method commits it.
-        QFont font = ZoomedFont();
-        font.setUnderline(true);
-        painter.setFont(font);
-        const QFontMetrics metrics(font);
-        const QRect box(m_ptCaret.x, m_ptCaret.y, metrics.horizontalAdvance(m_strPreedit), metrics.height());
-        painter.fillRect(box, Qt::white);
-        painter.setPen(ToQColor(m_crText));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, m_strPreedit);
-    } else if (hasFocus()) {
-        painter.fillRect(QRect(QPoint(m_ptCaret.x, m_ptCaret.y), caret), Qt::black);
+        if (!m_strPreedit.isEmpty()) DrawComposition(dc);
     }
+    if (m_strPreedit.isEmpty() && hasFocus()) painter.fillRect(QRect(QPoint(m_ptCaret.x, m_ptCaret.y), CaretSize()), Qt::black);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -121,8 +121,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // The object layout that lays the editor's text out and draws it, set up from the editor.
-    void PrepareLayout();
+    // Sets an object layout up from the editor: m_layout lays the editor's text out and draws it.
+    void PrepareLayout(CDrawRect& layout) const;
     // Width of a part of a line with the character spacing after each of its characters but the
     // last; `trailing` adds the spacing after the last one too (a caret or selection start).
     int PartExtent(const QString& part, bool trailing) const;
@@ -137,7 +137,11 @@ private:
     void OnCharacter(QKeyEvent& event);
     void MoveToColumn(int line);
     CPoint ToLogical(CPoint client) const;
+    // The font of the text at the caret, upright, in logical units: the composition's too.
+    LOGFONT FontAtCaret() const;
     QFont ZoomedFont() const;
+    // The composition at the caret, drawn as the text it becomes.
+    void DrawComposition(CDC& dc) const;
     void DrawSelection(CDC& dc, QPainter& painter);
     void UpdateCursor();
 

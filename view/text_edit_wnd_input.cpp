@@ -257,6 +257,8 @@ void CTextEditWnd::inputMethodEvent(QInputMethodEvent* event)
         InsertText(event->commitString());
     }
     m_strPreedit = event->preeditString();
+    // Into an empty text the composition's font changes as it grows.
+    updateMicroFocus();
     update();
     event->accept();
 }

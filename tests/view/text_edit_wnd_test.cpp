@@ -1,6 +1,8 @@
 #include "view/text_edit_wnd.h"
 
+#include "platform/font_resolver.h"
 #include "platform/message_box.h"
+#include "tests/support/canvas.h"
 #include "tests/support/modal_responder.h"
 
 #include <QApplication>
@@ -269,6 +271,58 @@ TEST_F(TextEditWnd, VerticalColumnsRunFromTheRight)
     EXPECT_EQ(editor.m_nCaret, 1);
     QTest::keyClick(&editor, Qt::Key_Left);
     EXPECT_EQ(editor.m_nCaretLine, 1);
+}
+
+} // namespace
+
+namespace {
+
+// What the editor shows inside its frame from x on.
+QImage InsideFrom(CTextEditWnd& editor, int x)
+{
+    return editor.grab().toImage().copy(editor.rect().adjusted(1, 1, -1, -1) & QRect(x, 0, editor.width(), editor.height()));
+}
+
+// The composition is drawn as the text it becomes: its characters as high and as wide as the
+// committed ones, underlined, at the caret; the input method is told that font and place.
+TEST_F(TextEditWnd, CompositionIsDrawnInTheFontOfTheTextAtTheCaret)
+{
+    // At 3/4 the fitted height 53 is 39.75 pixels: drawn as 40.
+    editor.m_nZoomNum = 3;
+    editor.m_nZoomDen = 4;
+    editor.m_bAutoSize = true;
+    editor.m_nLineCount = 1;
+    editor.m_nHorzAlign = 0;
+    editor.m_nVertAlign = 0;
+    editor.resize(200, 41);
+    const QString word = QStringLiteral("にほ");
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "into an empty text" : "after committed text");
+        editor.m_lf = Gothic10();
+        editor.SetText(empty ? QString() : word);
+        Caret(static_cast<int>(editor.GetText().size()));
+        const int start = editor.m_ptCaret.x;
+        const int from = std::max(start, 1);
+        QInputMethodEvent preedit(word, {});
+        QApplication::sendEvent(&editor, &preedit);
+        const QImage composing = InsideFrom(editor, from);
+        const QFont composingFont = editor.inputMethodQuery(Qt::ImFont).value<QFont>();
+        const QRect composingCursor = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+
+        QInputMethodEvent commit;
+        commit.setCommitString(word);
+        QApplication::sendEvent(&editor, &commit);
+        ASSERT_EQ(editor.m_lf.lfHeight, 53);
+        const QImage committed = InsideFrom(editor, from);
+        const QRect glyphs = InkBounds(committed);
+        const QRect drawn = InkBounds(composing);
+        EXPECT_EQ(drawn.top(), glyphs.top());
+        EXPECT_GT(drawn.bottom(), glyphs.bottom());
+        // The underline runs along the characters' advances (its antialiased end may touch one more pixel).
+        EXPECT_NEAR(InkCount(composing, 0, drawn.bottom(), composing.width(), drawn.bottom() + 1), editor.m_ptCaret.x - from, 1);
+        EXPECT_EQ(composingFont, ResolveDeviceFont(editor.m_lf, 3.0 / 4, &editor)->Font());
+        EXPECT_EQ(composingCursor, QRect(start, 0, 2, 40));
+    }
 }
 
 } // namespace
