@@ -84,20 +84,25 @@ void CDrawRect::SpreadCharactersEvenly(const QString& text, CDC& dc, const CRect
 }
 
 // Breaks the text (without CR LF pairs) into lines no wider than the frame. A candidate line
-// grows one character at a time and is measured whole, so the line breaks exactly where the
-// device context's text stops fitting.
+// grows one character at a time and is measured as the device context measures it whole, so the
+// line breaks exactly where the text stops fitting.
 void CDrawRect::BreakLinesAtWidth(const QString& text, CDC& dc, const CRect& frame)
 {
     const std::vector<qsizetype> starts = CharacterStarts(text);
     const int count = static_cast<int>(starts.size()) - 1;
     // Characters first .. last, both included.
     const auto characters = [&](int first, int last) { return text.mid(starts[first], starts[last + 1] - starts[first]); };
+    const auto codePoint = [&](int i) {
+        const QChar c = text.at(starts[i]);
+        return starts[i + 1] - starts[i] == 2 ? QChar::surrogateToUcs4(c, text.at(starts[i] + 1)) : char32_t(c.unicode());
+    };
     const auto staysWithPrevious = [&](int i) { return StaysWithPreviousCharacter(text.at(starts[i])); };
 
+    CDC::GrowingTextWidth measure(dc);
     int lineStart = 0;
     for (int i = 0; i < count && m_arrLines.GetSize() < kMaxLayoutLines; ++i) {
         const int length = i - lineStart + 1;
-        const qint64 width = CalcTextWidth(dc, characters(lineStart, i)) + static_cast<qint64>(length - 1) * m_nCharSpacing;
+        const qint64 width = measure.Add(codePoint(i)) + static_cast<qint64>(length - 1) * m_nCharSpacing;
         if (width < frame.Width()) continue;
 
         int lineEnd = i;
@@ -111,6 +116,9 @@ void CDrawRect::BreakLinesAtWidth(const QString& text, CDC& dc, const CRect& fra
         }
         m_arrLines.Add(characters(lineStart, lineEnd));
         lineStart = lineEnd + 1;
+        // The characters that went down start the next line's measure.
+        measure.Clear();
+        for (int k = lineStart; k <= i; ++k) measure.Add(codePoint(k));
     }
     if (lineStart < count && m_arrLines.GetSize() < kMaxLayoutLines) m_arrLines.Add(text.mid(starts[lineStart]));
 }

@@ -33,7 +33,7 @@ std::vector<QString> SplitLayoutLines(const QString& text)
 
 int CalcTextWidth(CDC& dc, const QString& text)
 {
-    // Layout measures every beginning of a line: a text of one line is its own width.
+    // Columns measure every character alone: a text of one line is its own width.
     if (!text.contains(u'\r') && !text.contains(u'\n')) return dc.GetTextExtent(text).cx;
     CRect measured(0, 0, 0, 0);
     DrawTextWide(dc, text, -1, &measured, DT_CALCRECT | DT_NOPREFIX);

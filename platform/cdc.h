@@ -196,6 +196,29 @@ public:
     qint64 GetCharacterWidthSum(QStringView line) const;
     bool GetTextMetrics(TEXTMETRIC* metrics) const;
 
+    // The width DrawText with DT_CALCRECT | DT_NOPREFIX measures for a text that grows one code
+    // point at a time, in the font selected when the measure starts. Each code point is measured
+    // once, where measuring every longer text whole would measure its beginning again each time.
+    class GrowingTextWidth {
+    public:
+        explicit GrowingTextWidth(const CDC& dc);
+        // The width of the text measured so far with the code point added to its end.
+        int Add(char32_t codePoint);
+        // Starts again from an empty text.
+        void Clear();
+
+    private:
+        int Logical(qint64 device) const;
+
+        std::shared_ptr<const DeviceFont> m_font;
+        int m_extra = 0;
+        double m_scaleX = 1.0;
+        // Device pixels of the text after its last line break, and the logical width of the
+        // widest line before it: a text with line breaks measures as its widest line.
+        qint64 m_line = 0;
+        std::optional<int> m_widest;
+    };
+
     // Packed bitmaps. The source rectangle is in bitmap pixels with y counted from the bottom row
     // for bottom-up bitmaps and from the top row for top-down ones; negative extents on either
     // side mirror. Returns the number of scan lines drawn, 0 when nothing could be drawn.

@@ -128,6 +128,31 @@ CSize CDC::GetTextExtent(const QString& text) const
 
 int CDC::LogicalWidth(const QString& text) const { return GetTextExtent(text).cx; }
 
+CDC::GrowingTextWidth::GrowingTextWidth(const CDC& dc)
+    : m_font(dc.CurrentFont()), m_extra(dc.DeviceCharacterExtra()), m_scaleX(dc.ScaleX())
+{
+}
+
+int CDC::GrowingTextWidth::Logical(qint64 device) const { return RoundHalfAway(static_cast<double>(device) / m_scaleX); }
+
+int CDC::GrowingTextWidth::Add(char32_t codePoint)
+{
+    if (codePoint == u'\r' || codePoint == u'\n') {
+        m_widest = std::max(m_widest.value_or(0), Logical(m_line));
+        m_line = 0;
+    } else {
+        m_line += m_font->Advance(codePoint) + m_extra;
+    }
+    const int line = Logical(m_line);
+    return m_widest ? std::max(*m_widest, line) : line;
+}
+
+void CDC::GrowingTextWidth::Clear()
+{
+    m_line = 0;
+    m_widest.reset();
+}
+
 bool CDC::GetTextMetrics(TEXTMETRIC* metrics) const
 {
     if (metrics == nullptr) return false;

@@ -88,6 +88,29 @@ TEST(CdcText, CharacterWidthsAreWhatDrawTextMeasuresForEachCharacterAlone)
     EXPECT_EQ(widths[4], 0);  // a line break
 }
 
+// Rounding the whole text's device width once, and measuring each line of a text with line
+// breaks apart, give other figures than summing the characters' own widths.
+TEST(CdcText, AGrowingTextMeasuresAsDrawTextMeasuresItWhole)
+{
+    QImage page = WhiteCanvas(10, 10);
+    CDC dc(page);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(100, 100);
+    dc.SetViewportExt(230, 170);
+    const ScopedFont selected(dc, Font(u"ＭＳ Ｐ明朝", 17));
+    dc.SetTextCharacterExtra(3);
+    const QString text = QStringLiteral("Wi あ\r\n&i\rWWWW\niii") + QString::fromUcs4(U"\U00020B9F", 1) + QStringLiteral("・,.");
+    CDC::GrowingTextWidth measure(dc);
+    for (int pass = 0; pass < 2; ++pass) {
+        ForEachCodePoint(text, [&](char32_t c, qsizetype at, int units) {
+            CRect whole(0, 0, 0, 0);
+            dc.DrawText(text.left(at + units), &whole, DT_CALCRECT | DT_NOPREFIX);
+            EXPECT_EQ(measure.Add(c), whole.Width()) << "pass " << pass << ", up to " << at;
+        });
+        measure.Clear();
+    }
+}
+
 TEST(CdcText, UnequalScalesKeepTheGlyphShape)
 {
     // Twice as wide as high: the font follows the vertical scale, so a character takes the same
