@@ -133,8 +133,8 @@ void CPropBook2::BuildControls()
     grid->addWidget(m_radioHorizontal, 8, 0);
     grid->addWidget(m_radioVertical, 8, 1);
     grid->addWidget(m_boxEvenSpacing, 8, 2);
-    m_comboDecimals = MakeList({u"0桁", u"1桁", u"2桁", u"3桁", u"自動"});
-    m_comboRounding = MakeList({u"四捨五入", u"切り捨て", u"切り上げ"});
+    m_comboDecimals = MakeDecimalsList();
+    m_comboRounding = MakeRoundingList();
     grid->addWidget(new QLabel(QStringLiteral("少数点以下ｹﾀ数")), 9, 0);
     grid->addWidget(m_comboDecimals, 9, 1);
     grid->addWidget(new QLabel(QStringLiteral("端数処理")), 9, 2);
@@ -203,7 +203,7 @@ void CPropBook2::Initialise()
     m_comboFace->lineEdit()->setMaxLength(kFaceTextLimit);
     FillFontSizes(*m_comboSize);
     m_comboSize->lineEdit()->setMaxLength(kSizeTextLimit);
-    for (int format = 0; format < 3; ++format) m_comboCurrency->addItem(AddCurrencySymbol(QStringLiteral("1234"), format));
+    m_comboCurrency->addItems(CurrencyExamples());
     m_boxFitToRect->setChecked(m_sheet.m_bFitToRect);
     m_editRowHeight->setText(m_sheet.m_strRowHeight);
     m_spinRowHeight->SetPos(qRound(CLocaleAtof(m_sheet.m_strRowHeight) * 100));

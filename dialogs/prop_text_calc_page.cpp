@@ -145,8 +145,8 @@ void CPropTextCalcPage::BuildControls()
 
     auto* format = new QGroupBox(QStringLiteral("ﾌｫｰﾏｯﾄ"));
     auto* formatGrid = new QGridLayout(format);
-    m_comboDecimals = MakeList({u"0桁", u"1桁", u"2桁", u"3桁", u"自動"});
-    m_comboRounding = MakeList({u"四捨五入", u"切り捨て", u"切り上げ"});
+    m_comboDecimals = MakeDecimalsList();
+    m_comboRounding = MakeRoundingList();
     formatGrid->addWidget(new QLabel(QStringLiteral("少数点以下ｹﾀ数")), 0, 0);
     formatGrid->addWidget(m_comboDecimals, 0, 1);
     formatGrid->addWidget(new QLabel(QStringLiteral("端数処理")), 1, 0);
@@ -271,8 +271,7 @@ void CPropTextCalcPage::LoadFromSelection(const DrawObjList& list)
     m_buttonNumber->setEnabled(list.size() == 1);
     FillFieldList(list);
     m_listCurrency->clear();
-    // The yen sign is the one the Japanese code page shows for the backslash.
-    m_listCurrency->addItems({QStringLiteral("¥1234"), QStringLiteral("$1234"), QStringLiteral("￡1234")});
+    m_listCurrency->addItems(CurrencyExamples());
 
     auto text = [](CDrawObj& o) -> CDrawRect& { return *AsText(&o); };
     m_decimals.value = ListIndex(Common(list, [](CDrawObj& o) { return o.m_nDecimals; }).value_or(-1), kDecimalsItems);

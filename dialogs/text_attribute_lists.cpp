@@ -3,6 +3,7 @@
 #include "app/corvane_app.h"
 #include "app/date_formats.h"
 #include "foundation/era_date.h"
+#include "foundation/number_text.h"
 #include "view/font_toolbar.h"
 
 #include <QComboBox>
@@ -34,6 +35,23 @@ void ShowWritingDirection(QRadioButton& horizontal, QRadioButton& vertical, int 
     vertical.setChecked(direction == 1);
     horizontal.setAutoExclusive(true);
     vertical.setAutoExclusive(true);
+}
+
+QComboBox* MakeDecimalsList()
+{
+    return MakeList({u"0桁", u"1桁", u"2桁", u"3桁", u"自動"});
+}
+
+QComboBox* MakeRoundingList()
+{
+    return MakeList({u"四捨五入", u"切り捨て", u"切り上げ"});
+}
+
+QStringList CurrencyExamples()
+{
+    QStringList examples;
+    for (int type = 0; type < 3; ++type) examples << AddCurrencySymbol(QStringLiteral("1234"), type);
+    return examples;
 }
 
 QStringList OfferedDateFormats()

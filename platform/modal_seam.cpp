@@ -147,6 +147,11 @@ int RunModalDialogBeside(QDialog& dialog, const std::vector<QWidget*>& usable)
     QWidget* window = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     if (InstalledDialogResponder() || !window) return RunModalDialog(dialog);
 
+    // A dialog made over a child of the window would be disabled with it: it belongs to the
+    // window itself while it runs.
+    const QPointer<QWidget> owner = dialog.parentWidget();
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    if (owner != window) dialog.setParent(window, flags);
     std::vector<QPointer<QWidget>> disabled;
     DisableAllBut(*window, usable, disabled);
     CloseRefusal refusal;
@@ -159,6 +164,7 @@ int RunModalDialogBeside(QDialog& dialog, const std::vector<QWidget*>& usable)
     window->removeEventFilter(&refusal);
     for (const QPointer<QWidget>& widget : disabled)
         if (widget) widget->setEnabled(true);
+    if (owner && owner != window) dialog.setParent(owner, flags);
     ReactivateOwner(dialog);
     return ResultCode(dialog.result());
 }

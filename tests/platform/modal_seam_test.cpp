@@ -111,7 +111,8 @@ TEST(ModalSeam, ShownDialogEndsWithTheCodeItWasDoneWith)
 }
 
 // Beside the dialog only the toolbar of its window takes input and the window stays open; at the
-// end all is enabled again but what was disabled before.
+// end all is enabled again but what was disabled before. A dialog made over a part of the window
+// is not disabled with that part, and belongs to it again afterwards.
 TEST(ModalSeam, ADialogBesideAToolbarLeavesOnlyTheToolbarUsable)
 {
     const DialogResponder saved = SetDialogResponder({});
@@ -127,11 +128,12 @@ TEST(ModalSeam, ADialogBesideAToolbarLeavesOnlyTheToolbarUsable)
     window.setCentralWidget(central);
     window.show();
 
-    QDialog dialog(&window);
+    QDialog dialog(central);
     bool looked = false;
     QTimer::singleShot(0, &dialog, [&] {
         looked = true;
         EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.isEnabled());
         EXPECT_TRUE(box->isEnabled());
         for (QWidget* waiting : std::initializer_list<QWidget*>{other, window.menuBar(), central})
             EXPECT_FALSE(waiting->isEnabled()) << waiting->metaObject()->className();
@@ -144,6 +146,7 @@ TEST(ModalSeam, ADialogBesideAToolbarLeavesOnlyTheToolbarUsable)
     for (QWidget* back : std::initializer_list<QWidget*>{other, window.menuBar(), central, box})
         EXPECT_TRUE(back->isEnabled()) << back->metaObject()->className();
     EXPECT_FALSE(disabledBefore->isEnabled());
+    EXPECT_EQ(dialog.parentWidget(), central);
     SetDialogResponder(saved);
 }
 
