@@ -11,6 +11,23 @@ namespace {
 
 LOGFONT Font(const char16_t* face, int height) { return MakeLogFont(QString::fromUtf16(face), height); }
 
+CDC& ScaledUnequally(CDC& dc)
+{
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(100, 100);
+    dc.SetViewportExt(230, 170);
+    return dc;
+}
+
+// A proportional face on a context scaled 2.3 × 1.7 with character spacing, where widths in
+// logical units come out of rounding.
+struct ScaledText {
+    ScaledText() { dc.SetTextCharacterExtra(3); }
+    QImage page = WhiteCanvas(10, 10);
+    CDC dc{page};
+    ScopedFont selected{ScaledUnequally(dc), Font(u"ＭＳ Ｐ明朝", 17)};
+};
+
 } // namespace
 
 TEST(CdcText, JapaneseSystemFacesKeepTheirNamesAndDrawWithIpaFonts)
@@ -67,13 +84,8 @@ TEST(CdcText, ExtentIsTheSumOfTheCharactersWithoutKerning)
 
 TEST(CdcText, CharacterWidthsAreWhatDrawTextMeasuresForEachCharacterAlone)
 {
-    QImage page = WhiteCanvas(10, 10);
-    CDC dc(page);
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(100, 100);
-    dc.SetViewportExt(230, 170);
-    const ScopedFont selected(dc, Font(u"ＭＳ Ｐ明朝", 17));
-    dc.SetTextCharacterExtra(3);
+    ScaledText context;
+    CDC& dc = context.dc;
     const QString line = QStringLiteral("Wi あ\r\n&") + QString::fromUcs4(U"\U00020B9F", 1) + QStringLiteral("・");
     std::vector<int> widths;
     dc.GetCharacterWidths(line, &widths);
@@ -92,13 +104,8 @@ TEST(CdcText, CharacterWidthsAreWhatDrawTextMeasuresForEachCharacterAlone)
 // breaks apart, give other figures than summing the characters' own widths.
 TEST(CdcText, AGrowingTextMeasuresAsDrawTextMeasuresItWhole)
 {
-    QImage page = WhiteCanvas(10, 10);
-    CDC dc(page);
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(100, 100);
-    dc.SetViewportExt(230, 170);
-    const ScopedFont selected(dc, Font(u"ＭＳ Ｐ明朝", 17));
-    dc.SetTextCharacterExtra(3);
+    ScaledText context;
+    CDC& dc = context.dc;
     const QString text = QStringLiteral("Wi あ\r\n&i\rWWWW\niii") + QString::fromUcs4(U"\U00020B9F", 1) + QStringLiteral("・,.");
     CDC::GrowingTextWidth measure(dc);
     for (int pass = 0; pass < 2; ++pass) {
