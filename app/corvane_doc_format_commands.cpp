@@ -130,27 +130,21 @@ QWidget* CCorvaneDoc::OpenColorReceiver() const
 
 bool CCorvaneDoc::SendColorToOpenSheet(unsigned id, COLORREF color)
 {
-    if (!m_pFormView) return false;
     // The first open sheet takes the colour as its own choice, in place of the selection.
+    QWidget* receiver = OpenColorReceiver();
     const auto send = [id, color](auto& sheet) {
         if (id == ID_COLOR_CUSTOM)
             sheet.SetCustomColor(color);
         else
             sheet.OnColorMenuSelect(id);
     };
-    if (m_pFormView->m_pBookSheet) {
-        send(*m_pFormView->m_pBookSheet);
-        return true;
-    }
-    if (CAttrDefaultDlg* defaults = OpenAttrDefaultDlg()) {
+    if (auto* book = dynamic_cast<CDrawBookPropSheet*>(receiver))
+        send(*book);
+    else if (auto* defaults = dynamic_cast<CAttrDefaultDlg*>(receiver))
         send(*defaults);
-        return true;
-    }
-    if (m_pFormView->m_pTextSheet) {
-        send(*m_pFormView->m_pTextSheet);
-        return true;
-    }
-    return false;
+    else if (auto* text = dynamic_cast<CDrawTextPropSheet*>(receiver))
+        send(*text);
+    return receiver != nullptr;
 }
 
 void CCorvaneDoc::OnUpdateNeedsTextSelected(CCmdUI* ui)
