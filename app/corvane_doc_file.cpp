@@ -169,14 +169,12 @@ void CCorvaneDoc::ReadCurrentLayout(CArchive& ar, LoadedOutside& outside)
     SerializeOpeningItems(ar, m_state.nextObjectNumber, outside.view, settings);
     bool hasImage = false;
     SerializeFlag(ar, hasImage);
+    // The background decodes while the rest of the layout is read; if that rest is broken, the
+    // picture is waited for as the image goes.
+    std::unique_ptr<CImage> image;
     if (hasImage) {
-        auto image = std::make_unique<CImage>();
-        image->Serialize(ar);
-        if (!image->GetDibHandle()) {
-            AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
-            throw CUserException();
-        }
-        m_state.image = std::move(image);
+        image = std::make_unique<CImage>();
+        image->ReadDecodingAside(ar);
     }
     bool hasTable = false;
     SerializeFlag(ar, hasTable);
@@ -188,6 +186,14 @@ void CCorvaneDoc::ReadCurrentLayout(CArchive& ar, LoadedOutside& outside)
     m_state.objects = ReadDrawObjectList(ar);
     SerializeDisplayItems(ar, m_dFileVersion, settings);
     if (m_dFileVersion >= DocumentVersion::GuidesAndGrid) m_state.guides = ReadObjectList<CGuideLine>(ar);
+    if (image) {
+        image->FinishReading();
+        if (!image->GetDibHandle()) {
+            AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
+            throw CUserException();
+        }
+        m_state.image = std::move(image);
+    }
 }
 
 void CCorvaneDoc::ReadOldLayout(CArchive& ar, const OldLayoutHeader& header, LoadedOutside& outside, OldLayoutFiles& oldFiles)

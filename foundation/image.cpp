@@ -245,28 +245,58 @@ void CImage::StoreRecord(CArchive& ar)
     m_bRecordComplete = !bytes.isEmpty();
 }
 
-void CImage::LoadRecord(CArchive& ar)
+std::optional<std::pair<int, QByteArray>> CImage::ReadRecordBytes(CArchive& ar)
 {
     LONG format = 0;
     LONG length = 0;
     ar >> format >> length;
     if (length < 0)
         throw CArchiveException(CArchiveException::badFormat);
-    // Every format other than BMP names the JPEG bytes.
-    format = format == kFormatBmp ? kFormatBmp : kFormatJpeg;
     if (length == 0) {
         m_bRecordComplete = true;
-        return;
+        return std::nullopt;
     }
     if (length > ar.Remaining())
         throw CArchiveException(CArchiveException::endOfFile);
     QByteArray bytes(length, Qt::Uninitialized);
     ar.Read(bytes.data(), length);
-    GlobalBlock dib = DecodePicture(bytes);
+    // Every format other than BMP names the JPEG bytes.
+    return std::pair{format == kFormatBmp ? kFormatBmp : kFormatJpeg, std::move(bytes)};
+}
+
+void CImage::TakeDecoded(int format, const QByteArray& bytes, GlobalBlock dib)
+{
     if (dib.empty())
         return;
     m_nFormat = format;
     m_jpegCopy = format == kFormatJpeg ? bytes : QByteArray();
-    TakeDib(As24Bit(std::move(dib)));
+    TakeDib(std::move(dib));
     m_bRecordComplete = true;
+}
+
+void CImage::LoadRecord(CArchive& ar)
+{
+    if (auto record = ReadRecordBytes(ar))
+        TakeDecoded(record->first, record->second, As24Bit(DecodePicture(record->second)));
+}
+
+void CImage::ReadDecodingAside(CArchive& ar)
+{
+    m_bRecordComplete = false;
+    auto record = ReadRecordBytes(ar);
+    if (!record)
+        return;
+    Decoding decoding{record->first, std::move(record->second), {}};
+    // The thread reads its own reference to the bytes, which nothing changes meanwhile.
+    decoding.dib = std::async(std::launch::async, [bytes = decoding.bytes] { return As24Bit(DecodePicture(bytes)); });
+    m_decoding = std::move(decoding);
+}
+
+void CImage::FinishReading()
+{
+    if (!m_decoding)
+        return;
+    Decoding decoding = std::move(*m_decoding);
+    m_decoding.reset();
+    TakeDecoded(decoding.format, decoding.bytes, decoding.dib.get());
 }

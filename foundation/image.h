@@ -15,6 +15,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <future>
+#include <optional>
+#include <utility>
+
 class CArchive;
 class CDC;
 class QWidget;
@@ -92,6 +96,11 @@ public:
     // The image record: 32-bit format, 32-bit length n, then the n bytes of a complete BMP or
     // JPEG file; length 0 means no picture, or a picture that could not be stored.
     void Serialize(CArchive& ar) override;
+    // Reads the record as Serialize does, but decodes its picture in a thread of its own while
+    // the caller reads on: decoding a large scan takes longer than the rest of a document.
+    // FinishReading waits for the picture; the image holds nothing before it.
+    void ReadDecodingAside(CArchive& ar);
+    void FinishReading();
 
 private:
     // Takes a new block as the picture and derives the members from its header.
@@ -101,6 +110,11 @@ private:
     bool CreatePaletteFromDIB();
     void StoreRecord(CArchive& ar);
     void LoadRecord(CArchive& ar);
+    // The stored bytes of the record's picture and their format; none for a record of length 0.
+    std::optional<std::pair<int, QByteArray>> ReadRecordBytes(CArchive& ar);
+    // Takes the decoded picture of bytes in that format; an undecodable one leaves the image
+    // empty and the record incomplete.
+    void TakeDecoded(int format, const QByteArray& bytes, GlobalBlock dib);
 
     QByteArray m_jpegCopy;  // the bytes of the JPEG file the picture came from
     bool m_bModified = false;
@@ -116,4 +130,10 @@ private:
     CRect m_rcImage;
     GlobalBlock m_dib;
     bool m_bRecordComplete = false;
+    struct Decoding {
+        int format = kFormatBmp;
+        QByteArray bytes;
+        std::future<GlobalBlock> dib;
+    };
+    std::optional<Decoding> m_decoding;
 };

@@ -316,12 +316,14 @@ private:
     int LogicalWidth(const QString& text) const;
     std::vector<QString> BreakLines(const QString& text, unsigned format, int width) const;
 
-    // Source pixels of an area, for sources that convert only what is drawn.
-    using PixelFetch = std::function<QImage(const QRect&)>;
+    // Source pixels of an area, for sources that convert only what is drawn; with a reduction
+    // above 1, each reduction × reduction block of them averaged into one pixel.
+    using PixelFetch = std::function<QImage(const QRect& area, int reduction)>;
     // Maps the source corner sourceFrom to deviceFrom and sourceTo to deviceTo (mirroring when
-    // the directions differ) and draws the part that the clip lets through.
-    bool Blit(const PixelFetch& fetch, QSize sourceSize, QPointF sourceFrom, QPointF sourceTo, QPointF deviceFrom,
-              QPointF deviceTo, std::uint32_t rop, std::optional<QRgb> transparent);
+    // the directions differ) and draws the part that the clip lets through. A source that can
+    // average its blocks is asked for them when the smoothing stretch mode shrinks it to half or less.
+    bool Blit(const PixelFetch& fetch, bool averagesBlocks, QSize sourceSize, QPointF sourceFrom, QPointF sourceTo,
+              QPointF deviceFrom, QPointF deviceTo, std::uint32_t rop, std::optional<QRgb> transparent);
     bool BlitFromContext(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, int srcWidth,
                          int srcHeight, std::uint32_t rop, std::optional<QRgb> transparent);
     int DrawDib(const PackedDib& dib, int xSrc, int ySrc, int srcWidth, int srcHeight, QPointF deviceFrom, QPointF deviceTo,

@@ -53,8 +53,8 @@ QImage SampledForDevice(const QImage& pixels, QPoint pixelsOrigin, const QTransf
 
 } // namespace
 
-bool CDC::Blit(const PixelFetch& fetch, QSize sourceSize, QPointF sourceFrom, QPointF sourceTo, QPointF deviceFrom,
-               QPointF deviceTo, std::uint32_t rop, std::optional<QRgb> transparent)
+bool CDC::Blit(const PixelFetch& fetch, bool averagesBlocks, QSize sourceSize, QPointF sourceFrom, QPointF sourceTo,
+               QPointF deviceFrom, QPointF deviceTo, std::uint32_t rop, std::optional<QRgb> transparent)
 {
     const QPointF sourceSpan = sourceTo - sourceFrom;
     const QPointF deviceSpan = deviceTo - deviceFrom;
@@ -76,19 +76,27 @@ bool CDC::Blit(const PixelFetch& fetch, QSize sourceSize, QPointF sourceFrom, QP
     const QRect area = wanted.intersected(QRectF(sourceFrom, sourceTo).normalized().toAlignedRect())
                            .intersected(QRect(QPoint(0, 0), sourceSize));
     if (area.isEmpty()) return true;
-    QImage pixels = fetch(area);
+    const bool smooth = m_state.stretchMode == HALFTONE;
+    // Smoothing a picture shrunk to half or less would convert and filter every pixel of it;
+    // averaging blocks first leaves far fewer. A colour key needs the exact pixels.
+    const double mostShrinking = 1.0 / std::max(std::abs(scaleX), std::abs(scaleY));
+    const int reduction = averagesBlocks && smooth && !transparent
+                              ? static_cast<int>(std::clamp(mostShrinking, 1.0, double{PackedDib::kMostReduction}))
+                              : 1;
+    QImage pixels = fetch(area, reduction);
     if (pixels.isNull()) return false;
     if (transparent) pixels = WithoutColor(pixels, *transparent);
 
     painter->save();
     painter->setClipRect(destination, Qt::IntersectClip);
     painter->setCompositionMode(*composition);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, m_state.stretchMode == HALFTONE);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     if (std::abs(scaleX) > kMostPainterScale || std::abs(scaleY) > kMostPainterScale) {
         painter->setTransform(QTransform::fromTranslate(visible.left(), visible.top()), true);
         painter->drawImage(QPointF(0, 0), SampledForDevice(pixels, area.topLeft(), toDevice.inverted(), visible));
     } else {
-        painter->setTransform(QTransform::fromTranslate(area.left(), area.top()) * toDevice, true);
+        painter->setTransform(QTransform::fromScale(reduction, reduction) * QTransform::fromTranslate(area.left(), area.top()) * toDevice,
+                              true);
         painter->drawImage(QPointF(0, 0), pixels);
     }
     painter->restore();
@@ -102,8 +110,8 @@ int CDC::DrawDib(const PackedDib& dib, int xSrc, int ySrc, int srcWidth, int src
     const double top = dib.IsTopDown() ? ySrc : dib.Height() - ySrc - srcHeight;
     const QPointF sourceFrom(xSrc, top);
     const QPointF sourceTo(xSrc + srcWidth, top + srcHeight);
-    const PixelFetch fetch = [&dib](const QRect& area) { return dib.ToImage(area); };
-    if (!Blit(fetch, QSize(dib.Width(), dib.Height()), sourceFrom, sourceTo, deviceFrom, deviceTo, rop, std::nullopt)) return 0;
+    const PixelFetch fetch = [&dib](const QRect& area, int reduction) { return dib.ToReducedImage(area, reduction); };
+    if (!Blit(fetch, true, QSize(dib.Width(), dib.Height()), sourceFrom, sourceTo, deviceFrom, deviceTo, rop, std::nullopt)) return 0;
     return std::abs(srcHeight);
 }
 
@@ -124,8 +132,8 @@ bool CDC::BlitFromContext(int x, int y, int width, int height, const CDC* source
 {
     const QImage* image = source != nullptr ? source->SourceImage() : nullptr;
     if (image == nullptr) return false;
-    const PixelFetch fetch = [image](const QRect& area) { return image->copy(area); };
-    return Blit(fetch, image->size(), source->ToDevice({xSrc, ySrc}).ToQPoint(),
+    const PixelFetch fetch = [image](const QRect& area, int) { return image->copy(area); };
+    return Blit(fetch, false, image->size(), source->ToDevice({xSrc, ySrc}).ToQPoint(),
                 source->ToDevice({xSrc + srcWidth, ySrc + srcHeight}).ToQPoint(), ToDevice({x, y}).ToQPoint(),
                 ToDevice({x + width, y + height}).ToQPoint(), rop, transparent);
 }

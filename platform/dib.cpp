@@ -1,9 +1,12 @@
 #include "platform/dib.h"
 
 #include "platform/gdi_constants.h"
+#include "platform/row_bands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 std::optional<PackedDib> PackedDib::FromBlock(std::span<const std::uint8_t> block)
 {
@@ -41,36 +44,101 @@ QRgb PackedDib::TableColor(unsigned index) const
     return qRgb(entry[2], entry[1], entry[0]);
 }
 
+const std::uint8_t* PackedDib::StoredRow(int pictureRow) const
+{
+    const int storedRow = IsTopDown() ? pictureRow : Height() - 1 - pictureRow;
+    return m_bits.data() + static_cast<std::size_t>(storedRow) * m_stride;
+}
+
+// Pixels of any depth but 24 bits, as colours.
+void PackedDib::ReadColors(const std::uint8_t* source, int left, int width, QRgb* colors) const
+{
+    const int bits = m_header.biBitCount;
+    for (int column = 0; column < width; ++column) {
+        const unsigned x = static_cast<unsigned>(left + column);
+        switch (bits) {
+        case 1: colors[column] = TableColor((source[x / 8] >> (7 - x % 8)) & 1); break;
+        case 4: colors[column] = TableColor(x % 2 == 0 ? source[x / 2] >> 4 : source[x / 2] & 0x0F); break;
+        case 8: colors[column] = TableColor(source[x]); break;
+        case 16: {
+            const unsigned value = source[x * 2] | (source[x * 2 + 1] << 8);
+            colors[column] = qRgb(((value >> 10) & 31) * 8, ((value >> 5) & 31) * 8, (value & 31) * 8);
+            break;
+        }
+        default: colors[column] = qRgb(source[x * 4 + 2], source[x * 4 + 1], source[x * 4]); break;
+        }
+    }
+}
+
 QImage PackedDib::ToImage(const QRect& wanted) const
 {
     const QRect area = wanted.intersected(QRect(0, 0, Width(), Height()));
     if (area.isEmpty()) return {};
-    const int bits = m_header.biBitCount;
-    QImage image(area.size(), bits == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    const bool bgr = m_header.biBitCount == 24;
+    QImage image(area.size(), bgr ? QImage::Format_BGR888 : QImage::Format_RGB32);
     for (int row = 0; row < area.height(); ++row) {
-        const int pictureRow = area.top() + row;
-        const int storedRow = IsTopDown() ? pictureRow : Height() - 1 - pictureRow;
-        const std::uint8_t* source = m_bits.data() + static_cast<std::size_t>(storedRow) * m_stride;
+        const std::uint8_t* source = StoredRow(area.top() + row);
         uchar* target = image.scanLine(row);
-        if (bits == 24) {
+        if (bgr)
             std::memcpy(target, source + static_cast<std::size_t>(area.left()) * 3, static_cast<std::size_t>(area.width()) * 3);
-            continue;
-        }
-        QRgb* pixels = reinterpret_cast<QRgb*>(target);
-        for (int column = 0; column < area.width(); ++column) {
-            const unsigned x = static_cast<unsigned>(area.left() + column);
-            switch (bits) {
-            case 1: pixels[column] = TableColor((source[x / 8] >> (7 - x % 8)) & 1); break;
-            case 4: pixels[column] = TableColor(x % 2 == 0 ? source[x / 2] >> 4 : source[x / 2] & 0x0F); break;
-            case 8: pixels[column] = TableColor(source[x]); break;
-            case 16: {
-                const unsigned value = source[x * 2] | (source[x * 2 + 1] << 8);
-                pixels[column] = qRgb(((value >> 10) & 31) * 8, ((value >> 5) & 31) * 8, (value & 31) * 8);
-                break;
-            }
-            default: pixels[column] = qRgb(source[x * 4 + 2], source[x * 4 + 1], source[x * 4]); break;
-            }
-        }
+        else
+            ReadColors(source, area.left(), area.width(), reinterpret_cast<QRgb*>(target));
     }
+    return image;
+}
+
+QImage PackedDib::ToReducedImage(const QRect& wanted, int reduction) const
+{
+    if (reduction <= 1) return ToImage(wanted);
+    if (reduction > kMostReduction) return {};
+    const QRect area = wanted.intersected(QRect(0, 0, Width(), Height()));
+    if (area.isEmpty()) return {};
+    const int width = (area.width() + reduction - 1) / reduction;
+    const int height = (area.height() + reduction - 1) / reduction;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    const bool bgr = m_header.biBitCount == 24;
+    const auto channels = static_cast<std::size_t>(area.width()) * 3;
+    // Each row of blocks sums its rows' blue, green and red bytes column by column first, a
+    // plain run over the bytes, and then the columns of each block.
+    ForEachRowBand(height, channels * static_cast<std::size_t>(reduction), [&](int firstY, int endY) {
+        std::vector<std::uint16_t> columnSums(channels);
+        std::vector<QRgb> colors(bgr ? 0 : static_cast<std::size_t>(area.width()));
+        std::vector<std::uint8_t> converted(bgr ? 0 : channels);
+        for (int y = firstY; y < endY; ++y) {
+            std::fill(columnSums.begin(), columnSums.end(), 0);
+            const int firstRow = area.top() + y * reduction;
+            const int rows = std::min(reduction, area.top() + area.height() - firstRow);
+            for (int row = firstRow; row < firstRow + rows; ++row) {
+                const std::uint8_t* bytes = StoredRow(row) + static_cast<std::size_t>(area.left()) * 3;
+                if (!bgr) {
+                    ReadColors(StoredRow(row), area.left(), area.width(), colors.data());
+                    for (std::size_t x = 0; x < colors.size(); ++x) {
+                        converted[3 * x] = static_cast<std::uint8_t>(qBlue(colors[x]));
+                        converted[3 * x + 1] = static_cast<std::uint8_t>(qGreen(colors[x]));
+                        converted[3 * x + 2] = static_cast<std::uint8_t>(qRed(colors[x]));
+                    }
+                    bytes = converted.data();
+                }
+                for (std::size_t i = 0; i < channels; ++i)
+                    columnSums[i] = static_cast<std::uint16_t>(columnSums[i] + bytes[i]);
+            }
+            QRgb* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const std::uint16_t* column = columnSums.data();
+            for (int x = 0; x < width; ++x) {
+                const int columns = std::min(reduction, area.width() - x * reduction);
+                std::uint64_t blue = 0, green = 0, red = 0;
+                for (int i = 0; i < columns; ++i, column += 3) {
+                    blue += column[0];
+                    green += column[1];
+                    red += column[2];
+                }
+                // A multiplication in place of three divisions, which would cost more than all the sums.
+                const double share = 1.0 / (static_cast<double>(columns) * rows);
+                const auto mean = [share](std::uint64_t total) { return static_cast<int>(static_cast<double>(total) * share + 0.5); };
+                target[x] = qRgb(mean(red), mean(green), mean(blue));
+            }
+        }
+    });
     return image;
 }

@@ -67,10 +67,19 @@ public:
     // The pixels of an area given in picture coordinates (top row 0), clipped to the picture.
     QImage ToImage(const QRect& area) const;
     QImage ToImage() const { return ToImage(QRect(0, 0, Width(), Height())); }
+    // The same area with each reduction × reduction block of its pixels (fewer at its right and
+    // bottom edges) averaged into one: a picture shrunk a great deal is read once, never copied
+    // whole at full size first.
+    // Blocks of up to 257 rows keep each column's sum of bytes in 16 bits; a larger reduction
+    // gives no image.
+    QImage ToReducedImage(const QRect& area, int reduction) const;
+    static constexpr int kMostReduction = 257;
 
 private:
     PackedDib() = default;
     QRgb TableColor(unsigned index) const;
+    const std::uint8_t* StoredRow(int pictureRow) const;
+    void ReadColors(const std::uint8_t* row, int left, int width, QRgb* colors) const;
 
     BITMAPINFOHEADER m_header;
     int m_height = 0;

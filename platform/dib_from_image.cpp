@@ -1,6 +1,7 @@
 #include "platform/dib_from_image.h"
 
 #include "platform/dib.h"
+#include "platform/row_bands.h"
 
 #include <cstring>
 #include <new>
@@ -9,19 +10,16 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
 {
     if (image.isNull())
         return {};
-    const QImage pixels = image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
+    // Decoded pictures come as 32-bit pixels; they are packed straight into the rows, so that no
+    // second copy of the whole picture is made on the way.
+    const bool fromRgb32 = image.format() == QImage::Format_RGB32;
+    const QImage pixels = fromRgb32 || image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
     if (pixels.isNull())
         return {};
     const int width = pixels.width();
     const int height = pixels.height();
     const std::size_t stride = DibRowStride(width, 24);
     const std::size_t bitsSize = stride * static_cast<std::size_t>(height);
-    GlobalBlock dib;
-    try {
-        dib.assign(sizeof(BITMAPINFOHEADER) + bitsSize, 0);
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
     BITMAPINFOHEADER header;
     header.biWidth = width;
     header.biHeight = topDown ? -height : height;
@@ -29,9 +27,29 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
     header.biSizeImage = static_cast<std::uint32_t>(bitsSize);
     header.biXPelsPerMeter = xPelsPerMeter;
     header.biYPelsPerMeter = yPelsPerMeter;
+    GlobalBlock dib;
+    try {
+        dib.assign(sizeof header + bitsSize, 0);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
     std::memcpy(dib.data(), &header, sizeof header);
-    std::uint8_t* row = dib.data() + sizeof header;
-    for (int stored = 0; stored < height; ++stored, row += stride)
-        std::memcpy(row, pixels.constScanLine(topDown ? stored : height - 1 - stored), static_cast<std::size_t>(width) * 3);
+    std::uint8_t* const bits = dib.data() + sizeof header;
+    ForEachRowBand(height, stride, [&](int firstRow, int endRow) {
+        for (int stored = firstRow; stored < endRow; ++stored) {
+            std::uint8_t* row = bits + static_cast<std::size_t>(stored) * stride;
+            const uchar* source = pixels.constScanLine(topDown ? stored : height - 1 - stored);
+            if (!fromRgb32) {
+                std::memcpy(row, source, static_cast<std::size_t>(width) * 3);
+                continue;
+            }
+            const auto* colors = reinterpret_cast<const QRgb*>(source);
+            for (int x = 0; x < width; ++x, row += 3) {
+                row[0] = static_cast<std::uint8_t>(qBlue(colors[x]));
+                row[1] = static_cast<std::uint8_t>(qGreen(colors[x]));
+                row[2] = static_cast<std::uint8_t>(qRed(colors[x]));
+            }
+        }
+    });
     return dib;
 }

@@ -149,6 +149,25 @@ TEST_F(DocumentOpenSave, ADamagedFileIsRefusedAndTheOpenDocumentKeepsItsContents
     EXPECT_FALSE(IsLockFree(good));
 }
 
+TEST_F(DocumentOpenSave, ABackgroundThatCannotBeDecodedRefusesTheFileWithOneMessage)
+{
+    // The picture decodes while the rest is read: it is refused whether that rest is whole or not.
+    const QString good = WriteFile(QStringLiteral("good.cv3"), BackgroundImageFile().Bytes());
+    ASSERT_EQ(m_app->OpenDocumentFile(good), &doc());
+    CurrentLayoutFile undecodable;
+    undecodable.image = Hex("01000000" "01000000" "08000000" "0123456789abcdef");  // has image, JPEG, 8 bytes
+    const QByteArray whole = undecodable.Bytes();
+    for (const QByteArray& bytes : {whole, whole.left(whole.size() - 3)}) {
+        const QString path = WriteFile(QStringLiteral("undecodable.cv3"), bytes);
+        ModalResponder modal;
+        modal.AnswerMessageBox(IDOK);
+        EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(Texts(modal), QStringList{res::LoadString(61668)});
+        EXPECT_EQ(doc().GetPathName(), good);
+        EXPECT_EQ(doc().GetImageSize(), CSize(2, 1));
+    }
+}
+
 TEST_F(DocumentOpenSave, ASecondDocumentCannotOpenAFileWhoseLockIsHeld)
 {
     const QString path = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());

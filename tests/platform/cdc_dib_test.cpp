@@ -179,3 +179,62 @@ TEST(CdcDib, ColourKeyedDrawLeavesTheKeyColourTransparent)
     EXPECT_EQ(PixelAt(image, 0, 3), kBlue);
     EXPECT_EQ(PixelAt(image, 3, 3), RGB(10, 20, 30));
 }
+
+TEST(CdcDib, ReducedImageAveragesEachBlockAndTheShorterBlocksAtItsEdges)
+{
+    // 3 × 3, 24 bits, bottom row first; reduced by 2 into 2 × 2 blocks of 4, 2, 2 and 1 pixels.
+    const Bytes rows = Dib(3, 3, 24, 0, {
+        90, 60, 30, 0, 0, 0, 9, 9, 9, 0, 0, 0,        // bottom: (30,60,90) (0,0,0) (9,9,9)
+        10, 20, 30, 30, 20, 10, 5, 6, 7, 0, 0, 0,     // middle: (30,20,10) (10,20,30) (7,6,5)
+        0, 0, 0, 200, 100, 100, 1, 2, 4, 0, 0, 0,     // top: (0,0,0) (100,100,200) (4,2,1)
+    });
+    const auto dib = PackedDib::FromBlock(rows);
+    ASSERT_TRUE(dib);
+    const QImage reduced = dib->ToReducedImage(QRect(0, 0, 3, 3), 2);
+    ASSERT_EQ(reduced.size(), QSize(2, 2));
+    // Red of the top-left block: (0 + 100 + 30 + 10) / 4 = 35; halves round up.
+    EXPECT_EQ(reduced.pixel(0, 0), qRgb(35, 35, 60));
+    EXPECT_EQ(reduced.pixel(1, 0), qRgb(6, 4, 3));    // (4+7)/2, (2+6)/2, (1+5)/2 rounded
+    EXPECT_EQ(reduced.pixel(0, 1), qRgb(15, 30, 45));
+    EXPECT_EQ(reduced.pixel(1, 1), qRgb(9, 9, 9));
+    // An area inside the picture is reduced from its own corner; one beyond any 16-bit sum gives nothing.
+    EXPECT_EQ(dib->ToReducedImage(QRect(1, 0, 2, 1), 2).pixel(0, 0), qRgb(52, 51, 101));
+    EXPECT_TRUE(dib->ToReducedImage(QRect(0, 0, 3, 3), PackedDib::kMostReduction + 1).isNull());
+}
+
+TEST(CdcDib, ReducedIndexedImageAveragesItsTableColours)
+{
+    const auto dib = PackedDib::FromBlock(kIndexed3x2);
+    ASSERT_TRUE(dib);
+    // Red, green over blue, green (the top row is stored first): one block of four.
+    const QImage reduced = dib->ToReducedImage(QRect(0, 0, 2, 2), 2);
+    ASSERT_EQ(reduced.size(), QSize(1, 1));
+    EXPECT_EQ(reduced.pixel(0, 0), qRgb(64, 128, 64));
+}
+
+TEST(CdcDib, SmoothShrinkingAveragesEveryPixelOfThePicture)
+{
+    // Columns alternating black and white, 64 wide, shrunk eight times: each screen pixel takes
+    // the mean of the pixels it covers, where sampling one of them would give black or white.
+    const int width = 64;
+    Bytes rows;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < width; ++x) rows.insert(rows.end(), 3, x % 2 == 0 ? 0 : 0xFF);
+    }
+    const Bytes stripes = Dib(width, 8, 24, 0, rows);
+    const auto dib = PackedDib::FromBlock(stripes);
+    ASSERT_TRUE(dib);
+    QImage image = WhiteCanvas(8, 1);
+    image.fill(Qt::red);
+    {
+        CDC dc(image);
+        dc.SetStretchBltMode(HALFTONE);
+        dc.StretchDIBits(0, 0, 8, 1, 0, 0, width, 8, *dib);
+    }
+    for (int x = 0; x < 8; ++x) {
+        const QColor seen = image.pixelColor(x, 0);
+        EXPECT_NEAR(seen.red(), 128, 2) << x;
+        EXPECT_EQ(seen.red(), seen.green()) << x;
+        EXPECT_EQ(seen.green(), seen.blue()) << x;
+    }
+}

@@ -40,4 +40,18 @@ TEST(DibFromImage, EveryPixelFormatGivesTheSameRowsBottomUpOrTopDown)
     }
 }
 
+TEST(DibFromImage, ALargePictureIsPackedInBandsAsQtWouldConvertIt)
+{
+    // Large enough to be split over several threads; every row and column differs.
+    QImage picture(301, 700, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
+    }
+    for (const bool topDown : {false, true}) {
+        EXPECT_EQ(PackedDibFromImage(picture, 3780, 3780, topDown),
+                  PackedDibFromImage(picture.convertToFormat(QImage::Format_BGR888), 3780, 3780, topDown))
+            << (topDown ? "top-down" : "bottom-up");
+    }
+}
+
 } // namespace
