@@ -73,8 +73,8 @@ bool CDC::Blit(const PixelFetch& fetch, bool averagesBlocks, QSize sourceSize, Q
     const QRect visible = destination.intersected(DrawableRegion().boundingRect());
     if (visible.isEmpty()) return true;
     const QRect wanted = toDevice.inverted().mapRect(QRectF(visible)).toAlignedRect().adjusted(-1, -1, 1, 1);
-    const QRect area = wanted.intersected(QRectF(sourceFrom, sourceTo).normalized().toAlignedRect())
-                           .intersected(QRect(QPoint(0, 0), sourceSize));
+    const QRect drawnSource = QRectF(sourceFrom, sourceTo).normalized().toAlignedRect().intersected(QRect(QPoint(0, 0), sourceSize));
+    QRect area = wanted.intersected(drawnSource);
     if (area.isEmpty()) return true;
     const bool smooth = m_state.stretchMode == HALFTONE;
     // Smoothing a picture shrunk to half or less would convert and filter every pixel of it;
@@ -83,6 +83,14 @@ bool CDC::Blit(const PixelFetch& fetch, bool averagesBlocks, QSize sourceSize, Q
     const int reduction = averagesBlocks && smooth && !transparent
                               ? static_cast<int>(std::clamp(mostShrinking, 1.0, double{PackedDib::kMostReduction}))
                               : 1;
+    if (reduction > 1) {
+        // Blocks start at whole multiples of the reduction, so that a part drawn again averages
+        // the same blocks as the whole did and shows no seam.
+        const auto down = [reduction](int value) { return value / reduction * reduction; };
+        const auto up = [reduction](int value) { return (value + reduction - 1) / reduction * reduction; };
+        area = QRect(QPoint(down(area.left()), down(area.top())), QPoint(up(area.right() + 1) - 1, up(area.bottom() + 1) - 1))
+                   .intersected(drawnSource);
+    }
     QImage pixels = fetch(area, reduction);
     if (pixels.isNull()) return false;
     if (transparent) pixels = WithoutColor(pixels, *transparent);

@@ -238,3 +238,29 @@ TEST(CdcDib, SmoothShrinkingAveragesEveryPixelOfThePicture)
         EXPECT_EQ(seen.green(), seen.blue()) << x;
     }
 }
+
+TEST(CdcDib, APartOfASmoothlyShrunkPictureDrawnAgainMatchesTheWhole)
+{
+    // A ramp across 64 columns shrunk eight times, drawn whole and then only where a clip lets
+    // it through, as a repaint of a small area does.
+    const int width = 64;
+    Bytes rows;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < width; ++x) rows.insert(rows.end(), 3, static_cast<std::uint8_t>(x * 4));
+    }
+    const Bytes ramp = Dib(width, 8, 24, 0, rows);
+    const auto dib = PackedDib::FromBlock(ramp);
+    ASSERT_TRUE(dib);
+    const auto draw = [&](const QRect* clip) {
+        QImage image = WhiteCanvas(8, 1);
+        CDC dc(image);
+        if (clip != nullptr) dc.IntersectClipRect(clip->left(), clip->top(), clip->right() + 1, clip->bottom() + 1);
+        dc.SetStretchBltMode(HALFTONE);
+        dc.StretchDIBits(0, 0, 8, 1, 0, 0, width, 8, *dib);
+        return image;
+    };
+    const QImage whole = draw(nullptr);
+    const QRect part(3, 0, 3, 1);
+    const QImage repainted = draw(&part);
+    for (int x = part.left(); x <= part.right(); ++x) EXPECT_EQ(repainted.pixel(x, 0), whole.pixel(x, 0)) << x;
+}
