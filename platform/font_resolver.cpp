@@ -172,7 +172,8 @@ QRectF DeviceFont::InkBounds(char32_t codePoint) const
 {
     Character& character = CharacterOf(codePoint);
     if (!character.hasInk) {
-        // The glyph's own ink, and a pixel around it for the antialiased edge.
+        // The tight bounds of the glyph's outline: its antialiased edge covers only pixels the
+        // outline reaches into.
         const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
         character.ink = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
         character.hasInk = true;
