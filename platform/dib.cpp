@@ -99,6 +99,10 @@ QImage PackedDib::ToReducedImage(const QRect& wanted, int reduction) const
     if (image.isNull()) return {};
     const bool bgr = m_header.biBitCount == 24;
     const auto channels = static_cast<std::size_t>(area.width()) * 3;
+    // The bands write their rows through these alone: scanLine() would count a detach from
+    // every thread.
+    uchar* const targetBits = image.bits();
+    const qsizetype targetStride = image.bytesPerLine();
     // Each row of blocks sums its rows' blue, green and red bytes column by column first, a
     // plain run over the bytes, and then the columns of each block.
     ForEachRowBand(height, channels * static_cast<std::size_t>(reduction), [&](int firstY, int endY) {
@@ -110,20 +114,21 @@ QImage PackedDib::ToReducedImage(const QRect& wanted, int reduction) const
             const int firstRow = area.top() + y * reduction;
             const int rows = std::min(reduction, area.top() + area.height() - firstRow);
             for (int row = firstRow; row < firstRow + rows; ++row) {
-                const std::uint8_t* bytes = StoredRow(row) + static_cast<std::size_t>(area.left()) * 3;
-                if (!bgr) {
+                const std::uint8_t* bytes = converted.data();
+                if (bgr) {
+                    bytes = StoredRow(row) + static_cast<std::size_t>(area.left()) * 3;
+                } else {
                     ReadColors(StoredRow(row), area.left(), area.width(), colors.data());
                     for (std::size_t x = 0; x < colors.size(); ++x) {
                         converted[3 * x] = static_cast<std::uint8_t>(qBlue(colors[x]));
                         converted[3 * x + 1] = static_cast<std::uint8_t>(qGreen(colors[x]));
                         converted[3 * x + 2] = static_cast<std::uint8_t>(qRed(colors[x]));
                     }
-                    bytes = converted.data();
                 }
                 for (std::size_t i = 0; i < channels; ++i)
                     columnSums[i] = static_cast<std::uint16_t>(columnSums[i] + bytes[i]);
             }
-            QRgb* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+            auto* target = reinterpret_cast<QRgb*>(targetBits + y * targetStride);
             const std::uint16_t* column = columnSums.data();
             for (int x = 0; x < width; ++x) {
                 const int columns = std::min(reduction, area.width() - x * reduction);
