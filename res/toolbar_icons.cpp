@@ -32,7 +32,7 @@ constexpr ButtonPicture kPictures[] = {
     {32778, u8"手", kData},
     {32951, u8"認", kObject, u8"自動表認識"}, {32979, u8"範", kObject, u8"表範囲指定"}, {32789, u8"↖", kObject},
     {33067, u8"ガ", kObject}, {32788, u8"A", kObject}, {33075, u8"括", kObject}, {32801, u8"i", kObject},
-    {32949, u8"□", kObject}, {32958, u8"画", kObject}, {33055, u8"▦", kObject, u8"表オブジェクトの作成"},
+    {32949, u8"□", kObject}, {32958, u8"画", kObject}, {32998, u8"バ", kObject}, {33055, u8"▦", kObject, u8"表オブジェクトの作成"},
     {33009, u8"属", kObject}, {32946, u8"透", kObject, u8"オブジェクトの一括透過"},
     {32926, u8"透", kAlign, u8"オブジェクトの透過表示"}, {32940, u8"固", kObject, u8"オブジェクトの一括固定"},
     {32936, u8"固", kAlign, u8"オブジェクトの選択固定"}, {32790, u8"前", kObject}, {32791, u8"後", kObject},
