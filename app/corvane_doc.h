@@ -433,6 +433,8 @@ protected:
     void OnSaveTableData();
     void OnInitTableData();
     void OnUpdateNeedsTable(CCmdUI* ui);
+    void OnPrintBookAsDisplayed();
+    void OnUpdatePrintBookAsDisplayed(CCmdUI* ui);
     // Table printing belongs to the table view.
     void OnTablePrintSettings();
     void OnTablePrintPreview();

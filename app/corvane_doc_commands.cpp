@@ -104,6 +104,8 @@ const CommandMap& CCorvaneDoc::ClassCommandMap()
         cmd::Update(ID_TABLE_SAVE, &CCorvaneDoc::OnUpdateNeedsTable),
         cmd::Command(ID_TABLE_INIT, &CCorvaneDoc::OnInitTableData),
         cmd::Update(ID_TABLE_INIT, &CCorvaneDoc::OnUpdateNeedsTable),
+        cmd::Command(ID_PRINT_BOOK_AS_DISPLAYED, &CCorvaneDoc::OnPrintBookAsDisplayed),
+        cmd::Update(ID_PRINT_BOOK_AS_DISPLAYED, &CCorvaneDoc::OnUpdatePrintBookAsDisplayed),
         cmd::Command(ID_FILE_NEW, &CCorvaneDoc::OnFileNew),
         cmd::Command(ID_FILE_OPEN, &CCorvaneDoc::OnFileOpen),
         cmd::Command(ID_FILE_SAVE, &CCorvaneDoc::OnFileSave),

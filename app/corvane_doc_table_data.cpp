@@ -160,6 +160,19 @@ void CCorvaneDoc::OnUpdateNeedsTable(CCmdUI* ui)
     ui->Enable(GetTable() != nullptr);
 }
 
+void CCorvaneDoc::OnPrintBookAsDisplayed()
+{
+    EndTextEditing();
+    SetTableObjectPrintedAsShown(!IsTableObjectPrintedAsShown());
+    SetModifiedFlag();
+}
+
+void CCorvaneDoc::OnUpdatePrintBookAsDisplayed(CCmdUI* ui)
+{
+    ui->Enable(!IsEmpty() && HasBookObject());
+    ui->SetCheck(IsTableObjectPrintedAsShown());
+}
+
 int CCorvaneDoc::GetTableFileType()
 {
     return RememberedTableData().filterIndex;

@@ -100,6 +100,7 @@ enum : unsigned {
     ID_OBJECT_PROPERTIES = 33009,
     ID_UNIT_SETTINGS = 33037,
     ID_FIXED_TEXTS = 33044,
+    ID_TABLE_TEXT_GRID = 33045,
     ID_TABLE_PRINT_SETTINGS = 33040,
     ID_TABLE_PRINT_PREVIEW = 33041,
     ID_TABLE_PRINT = 33042,
@@ -110,6 +111,8 @@ enum : unsigned {
     // bottom right.
     ID_SNAP_TOP_LEFT = 33047,
     ID_SNAP_BOTTOM_RIGHT = 33050,
+    // Print the table object as it is shown, or page through the marked rows with it.
+    ID_PRINT_BOOK_AS_DISPLAYED = 33054,
     ID_TOOL_TABLE_OBJECT = 33055,
     ID_DBLCLICK_EDITS_TEXT = 33059,
     ID_DBLCLICK_OPENS_PROPERTIES = 33060,
