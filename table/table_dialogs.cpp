@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 QLineEdit* AddField(QFormLayout& form, const QString& label, int value)
@@ -63,6 +65,46 @@ void CCellSizeDlg::accept()
     if (!height) return;
     m_nWidth = *width;
     m_nHeight = *height;
+    QDialog::accept();
+}
+
+namespace {
+
+// Larger values only put the objects off the picture, where the grid's own adjustment moves them.
+constexpr int kMaxGridValue = 32767;
+
+} // namespace
+
+CTextGridDlg::CTextGridDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("表データから文字オブジェクトを作成"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_x = AddField(*form, QStringLiteral("位置 X"), m_nX);
+    m_y = AddField(*form, QStringLiteral("位置 Y"), m_nY);
+    m_cellWidth = AddField(*form, QStringLiteral("幅"), m_nCellWidth);
+    m_cellHeight = AddField(*form, QStringLiteral("高さ"), m_nCellHeight);
+    m_horzGap = AddField(*form, QStringLiteral("横の間隔"), m_nHorzGap);
+    m_vertGap = AddField(*form, QStringLiteral("縦の間隔"), m_nVertGap);
+    layout->addLayout(form);
+    layout->addWidget(MakeOkCancelButtons(*this));
+}
+
+void CTextGridDlg::accept()
+{
+    const struct {
+        QLineEdit* edit;
+        int minimum;
+        int* value;
+    } fields[] = {{m_x, 0, &m_nX}, {m_y, 0, &m_nY}, {m_cellWidth, 1, &m_nCellWidth},
+                  {m_cellHeight, 1, &m_nCellHeight}, {m_horzGap, 0, &m_nHorzGap}, {m_vertGap, 0, &m_nVertGap}};
+    int read[std::size(fields)];
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const std::optional<int> value = ReadIntegerField(*fields[i].edit, fields[i].minimum, kMaxGridValue);
+        if (!value) return;
+        read[i] = *value;
+    }
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i].value = read[i];
     QDialog::accept();
 }
 

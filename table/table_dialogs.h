@@ -39,6 +39,31 @@ private:
     QLineEdit* m_height;
 };
 
+// Where text objects made from a block of table cells go: the first one's position, the size of
+// each and the gaps between them, in pixels of the background image.
+class CTextGridDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CTextGridDlg(QWidget* parent = nullptr);
+    void accept() override;
+
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_nCellWidth = 80;
+    int m_nCellHeight = 80;
+    int m_nHorzGap = 20;
+    int m_nVertGap = 20;
+
+private:
+    QLineEdit* m_x;
+    QLineEdit* m_y;
+    QLineEdit* m_cellWidth;
+    QLineEdit* m_cellHeight;
+    QLineEdit* m_horzGap;
+    QLineEdit* m_vertGap;
+};
+
 // A modeless window with a progress bar: reading table data, or sizing the cells.
 class CTableProgressDlg : public QDialog {
     Q_OBJECT

@@ -44,7 +44,8 @@ constexpr MenuItem kColumnMenu[] = {
 constexpr MenuItem kCellMenu[] = {
     {ID_TABLE_UNDO, u"元に戻す(&U)\tCtrl + Z"}, {ID_TABLE_REDO, u"繰り返す(&R)\tShift+Ctrl+Z"}, {kSeparator, u""},
     {ID_TABLE_COPY, u"ｺﾋﾟｰ(&C)\tCtrl + C"}, {ID_TABLE_PASTE, u"貼り付け(&P)\tCtrl + V"},
-    {ID_TABLE_CLEAR, u"削除(&D)\tDEL"}, {ID_TABLE_CUT, u"切り取り(&X)\tCtrl + X"}};
+    {ID_TABLE_CLEAR, u"削除(&D)\tDEL"}, {ID_TABLE_CUT, u"切り取り(&X)\tCtrl + X"},
+    {kSeparator, u""}, {ID_TABLE_TEXT_GRID, u"表データから文字オブジェクトを作成..."}};
 
 } // namespace
 
@@ -84,6 +85,8 @@ const CommandMap& CTableView::ClassCommandMap()
         cmd::Update(ID_TABLE_ZOOM_IN, &CTableView::OnUpdateZoomIn),
         cmd::Command(ID_TABLE_ZOOM_OUT, &CTableView::OnZoomOut),
         cmd::Update(ID_TABLE_ZOOM_OUT, &CTableView::OnUpdateZoomOut),
+        cmd::Command(ID_TABLE_TEXT_GRID, &CTableView::OnCreateTextGrid),
+        cmd::Update(ID_TABLE_TEXT_GRID, &CTableView::OnUpdateCreateTextGrid),
         cmd::CommandRange(ID_TOOL_SELECT, ID_TOOL_SELECT, &CTableView::OnTool),
         cmd::UpdateRange(ID_TOOL_SELECT, ID_TOOL_SELECT, &CTableView::OnUpdateTool),
         cmd::CommandRange(ID_TOOL_GUIDE, ID_TOOL_GUIDE, &CTableView::OnTool),
@@ -349,6 +352,7 @@ void CTableView::OnContextMenu(QPoint globalPos)
                 continue;
             }
             QAction* action = menu.addAction(QString::fromUtf16(item.text));
+            action->setData(item.id);
             CCmdUI ui(item.id);
             OnCmdMsg(item.id, CmdAction::Update, &ui);
             action->setEnabled(ui.IsEnabled());

@@ -9,10 +9,13 @@
 #include "platform/sheet_print.h"
 #include "platform/spread_sheet7.h"
 #include "platform/view.h"
+#include "table/cell_range.h"
 #include "table/formula_sheet.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class CCmdUI;
 class CCorvaneDoc;
@@ -120,6 +123,10 @@ public:
     int LoadPrintSheet(CTable& table, QPrinter& printer);
     const CSheetModel& GetPrintSheet() const { return m_printSheet; }
 
+    // Text objects on the form from the recorded block of cells, placed as the user says.
+    void OnCreateTextGrid();
+    void OnUpdateCreateTextGrid(CCmdUI* ui);
+
     // The form's selection, guide and bulk-text tools, chosen while this pane is active.
     void OnTool(unsigned id);
     void OnUpdateTool(CCmdUI* ui);
@@ -145,6 +152,8 @@ private:
     void FormatNewColumn(int col);
     // Every mark of the record rows, set or cleared together.
     void ToggleAllMarks();
+    // The recorded block within the record rows and the data columns, as table rows and columns.
+    std::optional<TableCellRange> RecordedDataCells() const;
     // Runs a command of the view when its update handler enables it.
     void RunCommand(unsigned id);
     // Starts the drag that links a text object of the form to the dragged column.

@@ -10,6 +10,7 @@
 #include "table/table_dialogs.h"
 #include "table/table_zoom.h"
 #include "table/table_zoom_toolbar.h"
+#include "view/corvane_view.h"
 
 #include <QApplication>
 
@@ -331,4 +332,32 @@ void CTableView::OnUpdateZoomIn(CCmdUI* ui)
 void CTableView::OnUpdateZoomOut(CCmdUI* ui)
 {
     ui->Enable(Table() && m_nZoomPercent > 25);
+}
+
+std::optional<TableCellRange> CTableView::RecordedDataCells() const
+{
+    // A block recorded from a header click starts in the header row or column.
+    const int firstRow = std::max(m_recorded.row, FirstRecordRow());
+    const int firstCol = std::max(m_recorded.col, kFirstDataColumn);
+    const int lastRow = std::min(m_recorded.row2, SheetRows());
+    const int lastCol = std::min(m_recorded.col2, SheetCols());
+    if (lastRow < firstRow || lastCol < firstCol) return std::nullopt;
+    return TableCellRange{firstRow - 1, firstCol - kFirstDataColumn, lastRow - 1, lastCol - kFirstDataColumn};
+}
+
+void CTableView::OnCreateTextGrid()
+{
+    CCorvaneDoc* document = GetDocument();
+    const std::optional<TableCellRange> cells = RecordedDataCells();
+    if (!document || !Table() || !cells) return;
+    CTextGridDlg dialog(this);
+    if (RunModalDialog(dialog) != IDOK) return;
+    document->CreateTextGrid(*cells, dialog.m_nX, dialog.m_nY, dialog.m_nCellWidth, dialog.m_nCellHeight,
+                             dialog.m_nHorzGap, dialog.m_nVertGap);
+    if (CCorvaneView* form = document->GetFormView()) form->Invalidate();
+}
+
+void CTableView::OnUpdateCreateTextGrid(CCmdUI* ui)
+{
+    ui->Enable(GetDocument() && GetDocument()->HasImage() && Table() && RecordedDataCells());
 }
