@@ -40,7 +40,6 @@ enum : unsigned {
     ID_SPLIT_WINDOW = 33052,
     ID_TOGGLE_LARGE_ICONS = 33097,
     ID_RESET_TOOLBARS = 33103,
-    ID_OPEN_TUTORIAL = 33104,
     ID_TUTORIAL_AT_START = 33105,
 };
 
@@ -237,7 +236,6 @@ const CommandMap& CMainFrame::ClassCommandMap()
         cmd::Command(ID_RESTORE_BAR_LAYOUT, &CMainFrame::OnRestoreBarLayout),
         cmd::Command(ID_SPLIT_WINDOW, &CMainFrame::OnSplitWindow),
         cmd::Update(ID_SPLIT_WINDOW, &CMainFrame::OnUpdateSplitWindow),
-        cmd::Command(ID_OPEN_TUTORIAL, &CMainFrame::OnOpenTutorial),
         cmd::Command(ID_TUTORIAL_AT_START, &CMainFrame::OnToggleTutorialAtStart),
         cmd::Update(ID_TUTORIAL_AT_START, &CMainFrame::OnUpdateToggleTutorialAtStart),
         cmd::Update(ID_WINDOW_BACKGROUND_ONLY, &CMainFrame::OnUpdateBackgroundPaneOnly),
