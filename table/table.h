@@ -186,7 +186,8 @@ private:
     // The blocks selected in the pane, in sheet coordinates; none without a pane.
     std::vector<SheetBlock> SelectedBlocks() const;
     int ZoomPercent() const;
-    void ReapplyZoom() const;
+    // The pane's grid shows the cells as they are after a change made behind its back.
+    void RepaintPane() const;
     void RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
     void ReplayCellExchange(const CUndoStep& step);
     void ReplayLineDeletion(const CUndoStep& step, bool undo);

@@ -63,7 +63,7 @@ int CTable::ZoomPercent() const
     return m_pDocument && m_pDocument->GetTableView() ? m_pDocument->GetTableView()->GetZoomPercent() : 100;
 }
 
-void CTable::ReapplyZoom() const
+void CTable::RepaintPane() const
 {
     if (m_pDocument && m_pDocument->GetTableView()) m_pDocument->GetTableView()->GetDataSheet().Refresh();
 }
@@ -259,7 +259,7 @@ void CTable::ReplayLineDeletion(const CUndoStep& step, bool undo)
         }
     }
     data->zoom = zoom;
-    ReapplyZoom();
+    RepaintPane();
 }
 
 void CTable::Undo()
@@ -288,7 +288,7 @@ void CTable::Undo()
     default: break;
     }
     PushRedoStep(std::move(step));
-    ReapplyZoom();
+    RepaintPane();
 }
 
 void CTable::Redo()
@@ -333,5 +333,5 @@ void CTable::Redo()
     default: break;
     }
     PushUndoStep(std::move(step));
-    ReapplyZoom();
+    RepaintPane();
 }
