@@ -237,8 +237,12 @@ void CTable::ReplayLineDeletion(const CUndoStep& step, bool undo)
     if (rows) SetRowCount(GetRowCount() + total);
     else SetColCount(GetColCount() + total);
     for (const TableRange& block : order) {
-        if (rows) m_sheet->InsertRows(first(block) + 1, count(block));
-        else m_sheet->InsertCols(first(block) + kFirstDataColumn, count(block));
+        if (rows) {
+            m_sheet->InsertRows(first(block) + 1, count(block));
+            FormatRecordRows(first(block) + 1, first(block) + count(block));
+        } else {
+            m_sheet->InsertCols(first(block) + kFirstDataColumn, count(block));
+        }
     }
     const int zoom = ZoomPercent();
     std::size_t text = 0;

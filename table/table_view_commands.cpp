@@ -99,9 +99,7 @@ void CTableView::FormatNewRow(int row)
     cells.fontName = TableFontName();
     sheet.ApplyFormat({kFirstDataColumn, row, SheetCols(), row}, cells);
     // The new record is marked, with a box that the user can clear.
-    CellFormat mark;
-    mark.cellType = CTable::kMarkCellType;
-    sheet.ApplyFormat({kMarkColumn, row, kMarkColumn, row}, mark);
+    Table()->FormatMarkCells(row, row);
     sheet.SetText(kMarkColumn, row, QStringLiteral("1"));
     RefreshAll();
     ClearRightClick();

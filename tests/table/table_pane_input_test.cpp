@@ -194,6 +194,22 @@ TEST(TablePaneMouse, AnAddedRowHasAMarkBoxThatTogglesAlsoAfterUndoAndRedo)
     expectToggles("redone");
 }
 
+TEST(TablePaneMouse, RowsThatUndoBringsBackKeepTheirMarkBoxes)
+{
+    for (const int row : {1, 2, 3}) {
+        TablePaneWindow window(3, 2);
+        NextMenuChoice choice(QStringLiteral("行の削除"));
+        window.Click(0, row, Qt::RightButton);
+        ASSERT_TRUE(choice.chosen);
+        ASSERT_EQ(window.table().GetRowCount(), 2);
+        window.Key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(window.table().GetRowCount(), 3);
+        EXPECT_EQ(window.sheet().GetModel()->LookAt(1, row).cellType, CTable::kMarkCellType) << row;
+        window.Click(1, row);
+        EXPECT_FALSE(window.table().GetRowFlag(row - 1)) << row;
+    }
+}
+
 // Counts the paints of one widget.
 class PaintCounter : public QObject {
 public:
