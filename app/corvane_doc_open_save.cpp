@@ -12,6 +12,7 @@
 #include "platform/file_exception.h"
 #include "platform/message_box.h"
 #include "platform/user_exception.h"
+#include "table/table_view.h"
 #include "view/corvane_view.h"
 
 #include <QDir>
@@ -172,8 +173,11 @@ bool CCorvaneDoc::OnOpenDocument(const QString& path)
     if (Settings().recentTexts.isEmpty())
         CCorvaneApp::LoadFixWordInit(Settings().recentTexts);
     SetTitle(QFileInfo(path).fileName());
-    SetModifiedFlag(false);
+    // The file keeps no cell sizes: the read table is at 100 % and its cells are fitted to their texts.
+    if (m_pTableView) m_pTableView->SetZoomPercent(100);
     UpdateFrameMode();
+    if (m_pTableView && GetTable()) m_pTableView->AutoFitCells();
+    SetModifiedFlag(false);
     RecalcFormulas(false);
     if (m_pFormView)
         m_pFormView->OnInitialUpdate();

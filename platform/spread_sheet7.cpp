@@ -21,6 +21,33 @@ int ShiftState(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
+// The keys a cell keeps from the window's shortcuts: all it is typed and moved with, and the
+// editing keys, so that no key pressed in the grid acts on anything outside it. The window keeps
+// Alt keys and the other Ctrl keys (save, print, find ...).
+bool IsGridKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::NoModifier) return true;
+    if (modifiers != Qt::ControlModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_C:
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Z:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Spreadsheet letters of a data column counted from 1: "A" .. "Z", "AA" ...
 QString ColumnLetters(int number)
 {
@@ -498,20 +525,54 @@ void CSpreadSheet7::contextMenuEvent(QContextMenuEvent* event)
     if (m_pListener) m_pListener->OnContextMenu(event->globalPos());
 }
 
+bool CSpreadSheet7::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsGridKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+int CSpreadSheet7::PageRows() const
+{
+    return std::max(1, LastVisibleRow() - RowAtY(RowHeightPx(0)));
+}
+
+std::optional<QPoint> CSpreadSheet7::NavigationTarget(int key, int shift) const
+{
+    const int lastCol = std::max(1, m_model->GetMaxCols());
+    const int lastRow = std::max(1, m_model->GetMaxRows());
+    const bool ctrl = shift & kCtrlKey;
+    const int col = m_nActiveCol;
+    const int row = m_nActiveRow;
+    QPoint target;
+    switch (key) {
+    case Qt::Key_Left: target = {ctrl ? 1 : col - 1, row}; break;
+    case Qt::Key_Right: target = {ctrl ? lastCol : col + 1, row}; break;
+    case Qt::Key_Up: target = {col, ctrl ? 1 : row - 1}; break;
+    case Qt::Key_Down: target = {col, ctrl ? lastRow : row + 1}; break;
+    case Qt::Key_Home: target = {1, ctrl ? 1 : row}; break;
+    case Qt::Key_End: target = {lastCol, ctrl ? lastRow : row}; break;
+    case Qt::Key_PageUp: target = {col, row - PageRows()}; break;
+    case Qt::Key_PageDown: target = {col, row + PageRows()}; break;
+    default: return std::nullopt;
+    }
+    return QPoint(std::clamp(target.x(), 1, lastCol), std::clamp(target.y(), 1, lastRow));
+}
+
 void CSpreadSheet7::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const int shift = ShiftState(event->modifiers());
     if (m_pListener) m_pListener->OnKeyDown(key, shift);
+    if (const std::optional<QPoint> target = NavigationTarget(key, shift)) {
+        MoveActive(target->x(), target->y());
+        return;
+    }
     const int rows = m_model->GetMaxRows();
     const int cols = m_model->GetMaxCols();
     switch (key) {
-    case Qt::Key_Left: MoveActive(m_nActiveCol - 1, m_nActiveRow); return;
-    case Qt::Key_Right: MoveActive(m_nActiveCol + 1, m_nActiveRow); return;
-    case Qt::Key_Up: MoveActive(m_nActiveCol, m_nActiveRow - 1); return;
-    case Qt::Key_Down: MoveActive(m_nActiveCol, m_nActiveRow + 1); return;
-    case Qt::Key_PageDown: MoveActive(m_nActiveCol, m_nActiveRow + std::max(1, LastVisibleRow() - RowAtY(RowHeightPx(0)))); return;
-    case Qt::Key_PageUp: MoveActive(m_nActiveCol, m_nActiveRow - std::max(1, LastVisibleRow() - RowAtY(RowHeightPx(0)))); return;
     case Qt::Key_Tab: MoveActive(std::min(m_nActiveCol + 1, cols), m_nActiveRow); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -580,6 +641,11 @@ void CSpreadSheet7::EndEdit(bool keep)
 
 bool CSpreadSheet7::eventFilter(QObject* watched, QEvent* event)
 {
+    // The cell editor's keys are the cell's, as the grid's own are.
+    if (watched == m_pEditor && event->type() == QEvent::ShortcutOverride && IsGridKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (watched == m_pEditor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

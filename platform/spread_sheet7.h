@@ -5,13 +5,15 @@
 // as the first. It reports what the user does to a listener, in this order: the button press,
 // then a click on the cell or header, then the button of a mark cell, then the block that a
 // header click or drag selected, then the release. Keys go to the listener before the grid
-// moves the active cell; the grid has no clipboard or undo keys of its own.
+// moves the active cell; the grid has no clipboard or undo keys of its own, but it keeps every
+// key typed into it, those of the window's shortcuts included, for itself and its listener.
 
 #include "platform/sheet_model.h"
 
 #include <QAbstractScrollArea>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -70,6 +72,10 @@ public:
     void SetEnterAction(int action) { m_nEnterAction = action; }
     int GetEnterAction() const { return m_nEnterAction; }
 
+    // Where a navigation key (arrows, Home, End, Page Up, Page Down, with or without Ctrl) moves
+    // the active cell; none for any other key.
+    std::optional<QPoint> NavigationTarget(int key, int shift) const;
+
     // In pixels of the widget's viewport; empty for a cell off the sheet.
     QRect CellRect(int col, int row) const;
     int LastVisibleCol() const;
@@ -81,6 +87,7 @@ public:
     void Refresh();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -110,6 +117,8 @@ private:
     void UpdateScrollBars();
     void EnsureVisible(int col, int row);
     void MoveActive(int col, int row);
+    // Rows that one Page Up or Page Down moves by: those the viewport shows.
+    int PageRows() const;
     void BeginEdit(const QString& initial, bool replace);
     void EndEdit(bool keep);
     void FontFor(QFont& font, const CellLook& look) const;

@@ -63,18 +63,30 @@ void CTable::TakeSheet(CSheetModel&& sheet)
 
 void CTable::FormatWholeSheet()
 {
-    CellFormat data;
-    data.fontName = TableFontName();
-    data.fontSize = 10.0;
-    data.maxEditLength = maxCellText;
-    m_sheet->ApplyFormat({kFirstDataColumn, 1, m_sheet->GetMaxCols(), m_sheet->GetMaxRows()}, data);
+    FormatRecordRows(1, m_sheet->GetMaxRows());
+    CellFormat size;
+    size.fontSize = 10.0;
+    m_sheet->ApplyFormat({kFirstDataColumn, 1, m_sheet->GetMaxCols(), m_sheet->GetMaxRows()}, size);
     CellFormat header;
     header.fontName = TableFontName();
     header.fontSize = 10.0;
     m_sheet->ApplyFormat({0, 0, m_sheet->GetMaxCols(), 0}, header);
+}
+
+void CTable::FormatRecordRows(int firstSheetRow, int lastSheetRow)
+{
+    CellFormat data;
+    data.fontName = TableFontName();
+    data.maxEditLength = maxCellText;
+    m_sheet->ApplyFormat({kFirstDataColumn, firstSheetRow, m_sheet->GetMaxCols(), lastSheetRow}, data);
+    FormatMarkCells(firstSheetRow, lastSheetRow);
+}
+
+void CTable::FormatMarkCells(int firstSheetRow, int lastSheetRow)
+{
     CellFormat marks;
     marks.cellType = kMarkCellType;
-    m_sheet->ApplyFormat({kMarkColumn, 1, kMarkColumn, m_sheet->GetMaxRows()}, marks);
+    m_sheet->ApplyFormat({kMarkColumn, firstSheetRow, kMarkColumn, lastSheetRow}, marks);
 }
 
 bool CTable::HasCell(int row, int column) const

@@ -172,6 +172,8 @@ public:
 
     // The font, edit length and marks of a new or freshly read table, over the whole sheet.
     void FormatWholeSheet();
+    // Mark boxes in the mark column of the sheet's rows first..last.
+    void FormatMarkCells(int firstSheetRow, int lastSheetRow);
     // Takes the cells, marks and sizes of `sheet` in one step, after a read has fully succeeded.
     void TakeSheet(CSheetModel&& sheet);
 
@@ -180,13 +182,18 @@ private:
     bool HasRow(int row) const { return row >= 0 && row < GetRowCount(); }
     int FirstRecordRow() const { return m_bHeaderRowMode ? 1 : 0; }
     void ApplyHeaderRowLook();
+    // The font, edit length and mark boxes of the sheet's rows first..last, as a new table's rows
+    // have them. Rows that undo puts back at either end of the sheet lie outside the formats
+    // that once covered them.
+    void FormatRecordRows(int firstSheetRow, int lastSheetRow);
     // CSV and workbooks keep no marks, settings or breaks: the user says whether to go on.
     static bool AskBeforeSavingWithoutSettings();
     void ShowProgress(int percent) const;
     // The blocks selected in the pane, in sheet coordinates; none without a pane.
     std::vector<SheetBlock> SelectedBlocks() const;
     int ZoomPercent() const;
-    void ReapplyZoom() const;
+    // The pane's grid shows the cells as they are after a change made behind its back.
+    void RepaintPane() const;
     void RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
     void ReplayCellExchange(const CUndoStep& step);
     void ReplayLineDeletion(const CUndoStep& step, bool undo);

@@ -63,7 +63,7 @@ int CTable::ZoomPercent() const
     return m_pDocument && m_pDocument->GetTableView() ? m_pDocument->GetTableView()->GetZoomPercent() : 100;
 }
 
-void CTable::ReapplyZoom() const
+void CTable::RepaintPane() const
 {
     if (m_pDocument && m_pDocument->GetTableView()) m_pDocument->GetTableView()->GetDataSheet().Refresh();
 }
@@ -237,8 +237,12 @@ void CTable::ReplayLineDeletion(const CUndoStep& step, bool undo)
     if (rows) SetRowCount(GetRowCount() + total);
     else SetColCount(GetColCount() + total);
     for (const TableRange& block : order) {
-        if (rows) m_sheet->InsertRows(first(block) + 1, count(block));
-        else m_sheet->InsertCols(first(block) + kFirstDataColumn, count(block));
+        if (rows) {
+            m_sheet->InsertRows(first(block) + 1, count(block));
+            FormatRecordRows(first(block) + 1, first(block) + count(block));
+        } else {
+            m_sheet->InsertCols(first(block) + kFirstDataColumn, count(block));
+        }
     }
     const int zoom = ZoomPercent();
     std::size_t text = 0;
@@ -259,7 +263,7 @@ void CTable::ReplayLineDeletion(const CUndoStep& step, bool undo)
         }
     }
     data->zoom = zoom;
-    ReapplyZoom();
+    RepaintPane();
 }
 
 void CTable::Undo()
@@ -288,7 +292,7 @@ void CTable::Undo()
     default: break;
     }
     PushRedoStep(std::move(step));
-    ReapplyZoom();
+    RepaintPane();
 }
 
 void CTable::Redo()
@@ -333,5 +337,5 @@ void CTable::Redo()
     default: break;
     }
     PushUndoStep(std::move(step));
-    ReapplyZoom();
+    RepaintPane();
 }

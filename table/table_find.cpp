@@ -93,6 +93,7 @@ void CTable::ReplaceCurrent(const QString& text, const QString& replacement, con
     data->entries.push_back({m_find.column, m_find.row, GetCellText(m_find.row, m_find.column)});
     AddUndoStep(kUndoReplaceCell, std::move(data));
     ReplaceInCell(m_find.row, m_find.column, text, replacement, options);
+    RepaintPane();
     if (m_pDocument) m_pDocument->SetModifiedFlag();
 }
 
@@ -106,6 +107,7 @@ void CTable::ReplaceAll(const QString& text, const QString& replacement, const F
         }
     }
     if (!data->entries.empty()) AddUndoStep(kUndoReplaceAll, std::move(data));
+    RepaintPane();
     if (m_pDocument) m_pDocument->SetModifiedFlag();
 }
 

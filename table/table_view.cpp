@@ -281,12 +281,32 @@ void CTableView::OnCellChanged(int col, int row)
 void CTableView::OnRightClick(int col, int row, QPoint)
 {
     m_rightClick = {col, row};
+    SelectRightClickedHeader();
+}
+
+void CTableView::SelectRightClickedHeader()
+{
+    const int col = m_rightClick.x();
+    const int row = m_rightClick.y();
+    // A block left empty (the marks alone were selected) holds no header.
+    const bool empty = m_recorded.col2 < m_recorded.col || m_recorded.row2 < m_recorded.row;
+    if (col == 0 && row >= FirstRecordRow() && row <= SheetRows()) {
+        if (!empty && m_recorded.row <= row && row <= m_recorded.row2) return;
+        m_pDataSheet->SetSelection(-1, row, -1, row);
+        OnBlockSelected(-1, row, -1, row);
+    } else if (row == 0 && col >= kFirstDataColumn && col <= SheetCols()) {
+        if (!empty && m_recorded.col <= col && col <= m_recorded.col2) return;
+        m_pDataSheet->SetSelection(col, -1, col, -1);
+        OnBlockSelected(col, -1, col, -1);
+    }
 }
 
 // Mouse ------------------------------------------------------------------------------------
 
 void CTableView::OnMouseDown(Qt::MouseButton button, int, QPoint pos)
 {
+    // Commands chosen after a click in the table, from its menus too, go to the table view.
+    GetParentFrame().SetActiveView(this);
     m_bShortcutGate = false;
     if (button != Qt::RightButton) return;
     for (int col = kFirstDataColumn; col <= SheetCols(); ++col) {
@@ -411,14 +431,15 @@ void CTableView::OnKeyDown(int key, int shift)
     } else if (shift != 0) {
         return;
     }
+    // The commands act where the active cell goes.
+    if (const std::optional<QPoint> moved = m_pDataSheet->NavigationTarget(key, shift)) {
+        record(moved->x(), moved->y());
+        return;
+    }
     switch (key) {
     case Qt::Key_Delete:
         if (m_bShortcutGate) RunCommand(ID_TABLE_CLEAR);
         break;
-    case Qt::Key_Left: record(std::max(1, c - 1), r); break;
-    case Qt::Key_Up: record(c, fieldNames && r <= 2 ? 1 : std::max(1, r - 1)); break;
-    case Qt::Key_Right: record(std::min(cols, c + 1), r); break;
-    case Qt::Key_Down: record(c, std::min(rows, r + 1)); break;
     case Qt::Key_Tab:
         m_pDataSheet->SetActiveCell(target.x() - 1, target.y());
         record(target.x(), target.y());

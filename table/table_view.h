@@ -148,6 +148,9 @@ private:
     void RefreshAll();
     void RefreshBlock();
     void ClearRightClick() { m_rightClick = {}; }
+    // A right click on a row or column header outside the recorded block makes that row or
+    // column the block, so the menu's commands act on what was clicked.
+    void SelectRightClickedHeader();
     void FormatNewRow(int row);
     void FormatNewColumn(int col);
     // Every mark of the record rows, set or cleared together.

@@ -8,6 +8,7 @@
 #include "res/string_table.h"
 #include "table/table.h"
 #include "table/table_dialogs.h"
+#include "table/table_undo_data.h"
 #include "table/table_zoom.h"
 #include "table/table_zoom_toolbar.h"
 #include "view/corvane_view.h"
@@ -98,7 +99,8 @@ void CTableView::FormatNewRow(int row)
     cells.maxEditLength = kNewLineEditLength;
     cells.fontName = TableFontName();
     sheet.ApplyFormat({kFirstDataColumn, row, SheetCols(), row}, cells);
-    // The new record is marked.
+    // The new record is marked, with a box that the user can clear.
+    Table()->FormatMarkCells(row, row);
     sheet.SetText(kMarkColumn, row, QStringLiteral("1"));
     RefreshAll();
     ClearRightClick();
@@ -194,9 +196,19 @@ void CTableView::OnUndo()
 
 void CTableView::OnRedo()
 {
-    if (!Table()) return;
-    Table()->Redo();
-    RefreshAll();
+    CTable* table = Table();
+    if (!table) return;
+    // A row or column made again is formatted as when it was first made.
+    const CUndoStep* step = table->PeekRedoStep();
+    const int type = step ? step->GetType() : 0;
+    const auto* line = step ? step->GetDataAs<LineUndoData>() : nullptr;
+    const int position = line ? line->position : 0;
+    table->Redo();
+    if (type == kUndoAddRow) FormatNewRow(SheetRows());
+    else if (type == kUndoInsertRow) FormatNewRow(position + 1);
+    else if (type == kUndoAddColumn) FormatNewColumn(SheetCols());
+    else if (type == kUndoInsertColumn) FormatNewColumn(position + kFirstDataColumn);
+    else RefreshAll();
 }
 
 void CTableView::OnUpdateUndo(CCmdUI* ui)
