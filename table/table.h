@@ -187,7 +187,8 @@ private:
     std::vector<SheetBlock> SelectedBlocks() const;
     int ZoomPercent() const;
     void ReapplyZoom() const;
-    void RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
+    // False, with nothing recorded, for a clear that covers no cell.
+    bool RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
     void ReplayCellExchange(const CUndoStep& step);
     void ReplayLineDeletion(const CUndoStep& step, bool undo);
     void ReplayReplacements(const CUndoStep& step);
