@@ -78,7 +78,7 @@ void CCorvaneDoc::OnFontStyle(unsigned id)
     }
     if (!m_pFormView) return;
     m_pFormView->ReloadTextEditor();
-    if (id == ID_FONT_UNDERLINE) FontBarOf(*m_pFormView).CheckUnderline(state);
+    if (id == ID_FONT_UNDERLINE) FontBarOf(*m_pFormView).CheckButton(ID_FONT_UNDERLINE, state);
 }
 
 void CCorvaneDoc::OnUpdateFontStyle(CCmdUI* ui)

@@ -239,7 +239,8 @@ int CCorvaneDoc::DoSaveAs()
 
     // The new path's lock comes before any byte is written, so that a document another instance
     // has open is never written over; refused, the document keeps its path and its lock.
-    const bool newLock = !IsSameDocumentPath(path, GetPathName()) && HasDocumentExtension(path);
+    const bool otherFile = !IsSameDocumentPath(path, GetPathName());
+    const bool newLock = otherFile && HasDocumentExtension(path);
     std::unique_ptr<QLockFile> lock = newLock ? CCorvaneApp::LockDocumentFile(path) : nullptr;
     if (newLock && !lock)
         return 2;  // already reported
@@ -247,7 +248,8 @@ int CCorvaneDoc::DoSaveAs()
         ReportSaveFailure();
         return 0;
     }
-    if (newLock)
+    // The old file is free for others now; a name no document lock is made for holds none.
+    if (otherFile)
         m_pDocLock = std::move(lock);
     SetPathName(path);
     SetTitle(QFileInfo(path).fileName());

@@ -164,8 +164,10 @@ void CCorvaneDoc::ReplayRecord(bool undo)
     std::unique_ptr<CUndoStep> record = undo ? TakeNewestUndoStep() : TakeNewestRedoStep();
     if (!record) return;
     const int kind = record->GetType();
+    bool cellsSwapped = false;
     if (auto* snapshot = record->GetDataAs<AttributeSnapshot>()) {
         SwapAttributes(*this, *snapshot);
+        cellsSwapped = !snapshot->cells.empty();
     } else if (auto* objects = record->GetDataAs<ObjectListUndoPayload>()) {
         const bool madeObjects = kind == DocUndoAction::ObjectsCreated || kind == DocUndoAction::ObjectsPasted;
         if (madeObjects == undo) {
@@ -181,7 +183,9 @@ void CCorvaneDoc::ReplayRecord(bool undo)
             PutBackOnForm(*this, *objects, true);
         }
     }
-    RecalcFormulas(false);
+    // Every text linked to a cell the step wrote follows it, not only the texts it recorded.
+    if (cellsSwapped) RefreshLinkedTexts(true, false, -1, -1, -1, -1, false);
+    else RecalcFormulas(false);
     if (CCorvaneView* view = GetFormView()) view->Invalidate();
     if (undo) PushRedoStep(std::move(record));
     else PushUndoStep(std::move(record));

@@ -1,6 +1,7 @@
 #include "dialogs/auto_recog_dialog.h"
 
 #include "platform/modal_seam.h"
+#include "platform/spin_button.h"
 #include "view/number_field.h"
 
 #include <QDialogButtonBox>
@@ -14,14 +15,17 @@
 
 #include <cmath>
 
-CAutoRecogDlg::CAutoRecogDlg(QWidget* parent) : QDialog(parent), m_shrink(new QLineEdit(this))
+CAutoRecogDlg::CAutoRecogDlg(QWidget* parent)
+    : QDialog(parent), m_shrink(new QLineEdit(this)), m_spin(new CSpinButton(*m_shrink, this))
 {
     setWindowTitle(QStringLiteral("自動表認識"));
     m_shrink->setObjectName(QStringLiteral("shrink"));
+    m_spin->setObjectName(QStringLiteral("shrinkSpin"));
+    m_spin->SetRange(0, kMostShrink);
     auto* size = new QGroupBox(QStringLiteral("オブジェクトのサイズ"), this);
     auto* row = new QHBoxLayout(size);
     row->addWidget(new QLabel(QStringLiteral("縮小："), this));
-    row->addWidget(m_shrink);
+    row->addWidget(CSpinButton::Pair(*m_shrink, *m_spin));
     row->addWidget(new QLabel(QStringLiteral("ピクセル"), this));
 
     auto* buttons = new QDialogButtonBox(this);
@@ -41,6 +45,7 @@ CAutoRecogDlg::CAutoRecogDlg(QWidget* parent) : QDialog(parent), m_shrink(new QL
 int CAutoRecogDlg::DoModal()
 {
     ShowNumber(*m_shrink, m_nShrink);
+    m_spin->SetPos(m_nShrink);
     return RunModalDialog(*this);
 }
 

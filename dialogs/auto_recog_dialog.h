@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class CSpinButton;
 class QLineEdit;
 
 class CAutoRecogDlg : public QDialog {
@@ -21,4 +22,5 @@ public:
 
 private:
     QLineEdit* m_shrink;
+    CSpinButton* m_spin;
 };

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,12 +112,24 @@ bool CPropBook1::OnInitDialog()
         SetModified();
     });
     connect(m_listColumns, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OnToggleColumn(m_listColumns->row(item)); });
+    m_listColumns->installEventFilter(this);
     connect(m_buttonAll, &QPushButton::clicked, this, &CPropBook1::OnSelectAllColumns);
     connect(m_buttonNone, &QPushButton::clicked, this, &CPropBook1::OnDeselectAllColumns);
 
     if (!m_bLoaded) LoadFromTable();
     SetModified(false);
     return true;
+}
+
+bool CPropBook1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The space bar ticks or unticks the current item, as a click on it does.
+    if (watched == m_listColumns && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && m_listColumns->currentRow() >= 0) {
+        OnToggleColumn(m_listColumns->currentRow());
+        return true;
+    }
+    return CPropertyPage::eventFilter(watched, event);
 }
 
 void CPropBook1::LoadFromTable()
@@ -139,8 +152,12 @@ void CPropBook1::LoadFromTable()
     m_spinColumnGap->SetPos(Round(CLocaleAtof(columnGap) * 100));
     m_spinRowGap->SetPos(Round(CLocaleAtof(rowGap) * 100));
     m_listColumns->clear();
-    for (int column = 1; column <= TableColumnCount(); ++column)
-        m_listColumns->addItem(QStringLiteral("  %1 列").arg(ColumnLetters(column)));
+    for (int column = 1; column <= TableColumnCount(); ++column) {
+        auto* item = new QListWidgetItem(QStringLiteral("  %1 列").arg(ColumnLetters(column)), m_listColumns);
+        // The page ticks an item only with the column it adds: a tick of the list's own would
+        // show a column the object never gets.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    }
     ShowChecks();
     EnableGridControls();
     m_bLoaded = true;

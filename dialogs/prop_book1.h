@@ -45,6 +45,9 @@ public:
     QPushButton* m_buttonAll = nullptr;
     QPushButton* m_buttonNone = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LoadFromTable();
     void EnableGridControls();

@@ -13,12 +13,16 @@
 #include "platform/message_box.h"
 #include "platform/spin_button.h"
 #include "platform/three_state_box.h"
+#include "res/command_ids.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
 #include "view/font_face_item_delegate.h"
 #include "view/font_face_list.h"
+#include "view/font_toolbar.h"
+#include "view/main_frame.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,13 +149,12 @@ void CPropTextPage::BuildControls()
     connect(m_editLineSpacing, &QLineEdit::textChanged, this, [this] { OnSpacingChanged(*m_editLineSpacing, m_lineSpacing); });
     connect(m_editCharSpacing, &QLineEdit::textChanged, this, [this] { OnSpacingChanged(*m_editCharSpacing, m_charSpacing); });
     connect(m_buttonColor, &QPushButton::clicked, this, &CPropTextPage::OnColorButton);
-    connect(m_comboFace, &QComboBox::activated, this, [this] {
-        m_bFaceChanged = true;
-        Apply();
-    });
-    connect(m_comboSize, &QComboBox::textActivated, this, [this](const QString& text) {
-        if (const int size = CLocaleAtoi(text); size > 0 && IsNumeric(text)) Changed(m_size, size);
-    });
+    connect(m_comboFace, &QComboBox::activated, this, &CPropTextPage::OnSelectFace);
+    connect(m_comboSize, &QComboBox::textActivated, this, &CPropTextPage::OnSizeText);
+    connect(m_comboFace->lineEdit(), &QLineEdit::textEdited, this, [this] { m_bFaceTyped = true; });
+    connect(m_comboSize->lineEdit(), &QLineEdit::textEdited, this, [this] { m_bSizeTyped = true; });
+    m_comboFace->installEventFilter(this);
+    m_comboSize->installEventFilter(this);
     connect(m_boxAutoSize, &QCheckBox::clicked, this, &CPropTextPage::OnAutoSize);
     connect(m_boxBold, &QCheckBox::clicked, this, [this] { ToggleBox(m_bold, *m_boxBold); });
     connect(m_boxItalic, &QCheckBox::clicked, this, [this] { ToggleBox(m_italic, *m_boxItalic); });
@@ -174,6 +177,58 @@ void CPropTextPage::BuildControls()
     connect(m_boxAutoDate, &QCheckBox::clicked, this, &CPropTextPage::OnAutoDate);
     connect(m_comboDateFormat, &QComboBox::activated, this, [this](int index) { Changed(m_dateIndex, index); });
     connect(m_comboFixedText, &QComboBox::activated, this, &CPropTextPage::OnSelectFixedText);
+}
+
+void CPropTextPage::OnSelectFace()
+{
+    m_bFaceTyped = false;
+    m_bFaceChanged = true;
+    Apply();
+}
+
+void CPropTextPage::OnSizeText(const QString& text)
+{
+    m_bSizeTyped = false;
+    if (const int size = ParseFontSize(text); size > 0) Changed(m_size, size);
+}
+
+void CPropTextPage::OnFaceKillFocus()
+{
+    OnSelectFace();
+}
+
+void CPropTextPage::OnSizeKillFocus()
+{
+    OnSizeText(m_comboSize->currentText());
+}
+
+bool CPropTextPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box's own list taking the focus is no leaving of the box.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == m_comboFace) OnFaceKillFocus();
+        else if (watched == m_comboSize) OnSizeKillFocus();
+    }
+    return CAttributePage::eventFilter(watched, event);
+}
+
+void CPropTextPage::showEvent(QShowEvent* event)
+{
+    CAttributePage::showEvent(event);
+    m_editText->setFocus();
+    m_editText->selectAll();
+}
+
+void CPropTextPage::OnOK()
+{
+    if (m_bLoaded) {
+        if (m_bFaceTyped) OnFaceKillFocus();
+        if (m_bSizeTyped) OnSizeKillFocus();
+        // Only what stands in the edit when the sheet is confirmed, not every step of typing it.
+        if (m_bTextTyped && m_pDocument) m_pDocument->AddRecentTexts(m_editText->toPlainText());
+        m_bTextTyped = false;
+    }
+    CAttributePage::OnOK();
 }
 
 void CPropTextPage::OnSelectFixedText(int index)
@@ -349,6 +404,7 @@ void CPropTextPage::OnTextChange()
     }
     m_strPreviousText = text;
     m_bTextChanged = true;
+    if (m_bLoaded) m_bTextTyped = true;
     if (m_bLoaded && m_pLastEdited) *m_pLastEdited = 1;
     Apply();
 }
@@ -453,6 +509,9 @@ void CPropTextPage::ApplyToSelection(const DrawObjList& list)
     const bool expressionLast = m_pLastEdited && *m_pLastEdited == 2;
     const QString faceText = m_comboFace->currentText();
     const int faceIndex = m_bFaceChanged ? m_comboFace->findText(faceText, Qt::MatchExactly) : -1;
+    const WrittenToToolBar written{m_bold.changed, m_italic.changed, m_underline.changed, m_autoSize.changed, m_size.changed,
+                                   faceIndex >= 0};
+    bool linkedTextWritten = false;
     for (CDrawObj* object : list) {
         CDrawRect* text = AsText(object);
         if (!text) continue;
@@ -465,6 +524,7 @@ void CPropTextPage::ApplyToSelection(const DrawObjList& list)
             object->m_strExpression.clear();
             object->m_arrRefs.clear();
             object->SetText(m_editText->toPlainText().replace(u'\n', QStringLiteral("\r\n")), true);
+            linkedTextWritten = linkedTextWritten || object->m_nLinkColumn > 0;
         }
         if (m_bColorChanged) object->m_crText = m_crColor;
         if (m_direction.changed) {
@@ -506,8 +566,24 @@ void CPropTextPage::ApplyToSelection(const DrawObjList& list)
         value->changed = false;
     m_bTextChanged = m_bFaceChanged = m_bColorChanged = m_bTransparencyChanged = false;
     SetModified();
-    if (m_pDocument) {
-        m_pDocument->SetModifiedFlag();
-        if (CCorvaneView* view = m_pDocument->GetFormView()) view->Invalidate();
-    }
+    if (!m_pDocument) return;
+    // The other texts linked to the column show what this one wrote into its cell.
+    if (linkedTextWritten) m_pDocument->RefreshLinkedTexts(true, false, -1, -1, -1, -1, false);
+    m_pDocument->SetModifiedFlag();
+    SyncFontToolBar(written);
+    if (CCorvaneView* view = m_pDocument->GetFormView()) view->Invalidate();
+}
+
+void CPropTextPage::SyncFontToolBar(const WrittenToToolBar& written) const
+{
+    CCorvaneView* view = m_pDocument->GetFormView();
+    auto* frame = view ? dynamic_cast<CMainFrame*>(&view->GetParentFrame()) : nullptr;
+    if (!frame) return;
+    CFontToolBar& bar = frame->GetFontBar();
+    if (written.bold) bar.CheckButton(ID_FONT_BOLD, m_bold.value == 1);
+    if (written.italic) bar.CheckButton(ID_FONT_ITALIC, m_italic.value == 1);
+    if (written.underline) bar.CheckButton(ID_FONT_UNDERLINE, m_underline.value == 1);
+    if (written.autoSize) bar.ShowAutoSize(m_autoSize.value == 1);
+    if (written.size) bar.SyncSizeCombo();
+    if (written.face) bar.SyncFaceCombo();
 }

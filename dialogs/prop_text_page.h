@@ -28,6 +28,8 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
+    // A face or size still typed in its box is taken first; the texts typed go to the recent texts.
+    void OnOK() override;
     void LoadFromSelection(const DrawObjList& list) override;
     void ApplyToSelection(const DrawObjList& list) override;
     void UpdateControlStates();
@@ -63,6 +65,11 @@ public:
     CThreeStateBox* m_boxAutoDate = nullptr;
     QComboBox* m_comboDateFormat = nullptr;
 
+protected:
+    // The text edit takes the focus with its whole text selected whenever the page shows.
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     using Value = PageValue;
 
@@ -80,6 +87,15 @@ private:
     // Appends the chosen fixed or recent text on a line of its own.
     void OnSelectFixedText(int index);
     void OnColorButton();
+    void OnSelectFace();
+    void OnSizeText(const QString& text);
+    void OnFaceKillFocus();
+    void OnSizeKillFocus();
+    struct WrittenToToolBar {
+        bool bold, italic, underline, autoSize, size, face;
+    };
+    // The font toolbar shows what the last apply wrote.
+    void SyncFontToolBar(const WrittenToToolBar& written) const;
     void TakeTransparency(int percent);
     int DateIndexOf(const QString& format) const;
 
@@ -91,6 +107,11 @@ private:
     bool m_bFaceChanged = false;
     bool m_bTransparencyChanged = false;
     bool m_bRestoringText = false;
+    // A text typed since the last OK, for the recent texts.
+    bool m_bTextTyped = false;
+    // Typed into the box and not yet taken.
+    bool m_bFaceTyped = false;
+    bool m_bSizeTyped = false;
     COLORREF m_crColor = 0;
     bool m_bColorChanged = false;
     Value m_hAlign, m_vAlign, m_column, m_lineSpacing, m_charSpacing, m_size;

@@ -36,9 +36,13 @@ void SheetUndoRecord::Commit()
 
 void SheetUndoRecord::Restore()
 {
+    bool cellPutBack = false;
     if (CTable* table = m_document.GetTable(); table && table->GetCurrentRow() == m_nRow)
         for (int column = 0; column < std::min<int>(table->GetColCount(), m_cells.size()); ++column)
-            if (table->GetCellText(m_nRow, column) != m_cells[column]) table->SetCellText(m_nRow, column, m_cells[column]);
+            if (table->GetCellText(m_nRow, column) != m_cells[column]) {
+                table->SetCellText(m_nRow, column, m_cells[column]);
+                cellPutBack = true;
+            }
     for (std::size_t i = 0; i < m_list.size(); ++i) {
         CDrawObj& object = *m_list[i];
         object.Invalidate();
@@ -49,6 +53,8 @@ void SheetUndoRecord::Restore()
         object.LayoutText();
         object.Invalidate();
     }
-    m_document.RecalcFormulas(false);
+    // Texts outside the sheet's list that are linked to a cell put back show it again.
+    if (cellPutBack) m_document.RefreshLinkedTexts(true, false, -1, -1, -1, -1, false);
+    else m_document.RecalcFormulas(false);
     if (CCorvaneView* view = m_document.GetFormView()) view->Invalidate();
 }

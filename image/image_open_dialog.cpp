@@ -9,6 +9,7 @@
 #include "res/string_table.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,9 +94,23 @@ CImageOpenDialog::CImageOpenDialog(bool open, const QString& defaultExtension, c
     connect(m_previewButton, &QPushButton::clicked, this, &CImageOpenDialog::OnPreview);
     connect(this, &QFileDialog::currentChanged, this, &CImageOpenDialog::OnFileNameChange);
     connect(this, &QFileDialog::directoryEntered, this, &CImageOpenDialog::OnFolderChange);
+    // Only typing: a click in the list fills the field too, and has been seen already.
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textEdited, this, &CImageOpenDialog::OnFileNameTyped);
+    EnablePdfGroup(false);
+}
+
+int CImageOpenDialog::DoModal()
+{
     SetPage(m_nPage);
     SetDpi(m_nDpi);
-    EnablePdfGroup(false);
+    return CFileDialog::DoModal();
+}
+
+void CImageOpenDialog::OnFileNameTyped(const QString& name)
+{
+    const QString path = directory().absoluteFilePath(name);
+    if (!name.isEmpty() && QFileInfo(path).isFile()) OnFileNameChange(path);
 }
 
 const CImage& CImageOpenDialog::PreviewPicture() const

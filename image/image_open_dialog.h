@@ -32,6 +32,8 @@ public:
     // A PDF page is rendered for the preview at about this resolution.
     static constexpr int kPreviewDpi = 50;
 
+    // Shows the page and the resolution the caller set.
+    int DoModal() override;
     void accept() override;
 
     // The controls, for the tests that answer the dialog.
@@ -47,6 +49,8 @@ public:
     // What the selection of a file does, also when a test selects it.
     void OnFileNameChange(const QString& path);
     void OnFolderChange();
+    // A name typed into the file-name field selects the file it names, as a click in the list does.
+    void OnFileNameTyped(const QString& name);
     void OnPreview();
 
 protected:

@@ -16,7 +16,7 @@ const QString kImageFileFilter =
 
 void CBDrawImg::OnEditProperties()
 {
-    CImageObjFileDialog dialog(true, 0, QString(), QStringLiteral("BMP Files"), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER,
+    CImageObjFileDialog dialog(true, 0, QString(), QString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER,
                                kImageFileFilter, nullptr);
     FileDialogChoice& remembered = RememberedDialogFolders().imageObject;
     dialog.m_ofn.initialDir = remembered.folder;

@@ -194,7 +194,8 @@ private:
     int ZoomPercent() const;
     // The pane's grid shows the cells as they are after a change made behind its back.
     void RepaintPane() const;
-    void RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
+    // False, with nothing recorded, for a clear that covers no cell.
+    bool RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn);
     void ReplayCellExchange(const CUndoStep& step);
     void ReplayLineDeletion(const CUndoStep& step, bool undo);
     void ReplayReplacements(const CUndoStep& step);

@@ -77,7 +77,7 @@ bool CTable::AddUndoStep(int type, std::unique_ptr<CUndoPayload> data)
     return true;
 }
 
-void CTable::RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn)
+bool CTable::RecordBlockStep(int type, int firstRow, int firstColumn, int lastRow, int lastColumn)
 {
     auto data = std::make_unique<CellBlockUndoData>();
     const int rows = GetRowCount();
@@ -104,6 +104,13 @@ void CTable::RecordBlockStep(int type, int firstRow, int firstColumn, int lastRo
     } else {
         data->blocks.push_back({firstRow, firstColumn, lastRow, lastColumn});
     }
+    // A clear over nothing but marks or headers empties no cell: there is nothing to undo, and
+    // the redo list stays.
+    if (type == kUndoClearCells && std::none_of(data->blocks.begin(), data->blocks.end(), [rows, columns](const TableRange& r) {
+            return r.firstRow >= 0 && r.firstColumn >= 0 && r.firstRow <= r.lastRow && r.firstColumn <= r.lastColumn &&
+                   r.lastRow < rows && r.lastColumn < columns;
+        }))
+        return false;
     for (const TableRange& block : data->blocks) {
         for (int row = block.firstRow; row <= block.lastRow; ++row)
             for (int column = block.firstColumn; column <= block.lastColumn; ++column) data->texts.push_back(GetCellText(row, column));
@@ -120,6 +127,7 @@ void CTable::RecordBlockStep(int type, int firstRow, int firstColumn, int lastRo
     }
     data->zoom = ZoomPercent();
     AddUndoStep(type, std::move(data));
+    return true;
 }
 
 bool CTable::AddRow()
@@ -189,7 +197,7 @@ void CTable::DeleteColumns(int firstColumn, int lastColumn)
 
 void CTable::ClearCells(int firstRow, int firstColumn, int lastRow, int lastColumn)
 {
-    RecordBlockStep(kUndoClearCells, firstRow, firstColumn, lastRow, lastColumn);
+    if (!RecordBlockStep(kUndoClearCells, firstRow, firstColumn, lastRow, lastColumn)) return;
     for (const TableRange& block : PeekUndoStep()->GetDataAs<CellBlockUndoData>()->blocks) {
         for (int row = block.firstRow; row <= block.lastRow; ++row)
             for (int column = block.firstColumn; column <= block.lastColumn; ++column) SetCellText(row, column, {});

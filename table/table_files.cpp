@@ -3,10 +3,10 @@
 #include "platform/archive.h"
 #include "platform/archive_exception.h"
 #include "platform/file_exception.h"
+#include "platform/file_open_check.h"
 #include "platform/message_box.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -23,12 +23,21 @@ TableFileKind KindOfPath(const QString& path)
     return TableFileKind::None;
 }
 
-// Tells the user why a table-data file would not open.
-void ReportOpenFailure(const QString& path)
+// Tells the user why a table-data file will not open; true when it will.
+bool OpensForReading(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) AfxMessageBox(QStringLiteral("ファイルが見つかりません。"));
-    else if (!info.isReadable() || info.isDir()) AfxMessageBox(QStringLiteral("ファイルアクセスが禁止になります。"));
+    const FileOpenRefusal refusal = CheckFileOpensForReading(path);
+    switch (refusal) {
+    case FileOpenRefusal::None: return true;
+    case FileOpenRefusal::NotFound: AfxMessageBox(QStringLiteral("ファイルが見つかりません。")); break;
+    case FileOpenRefusal::AccessDenied: AfxMessageBox(QStringLiteral("ファイルアクセスが禁止になります。")); break;
+    case FileOpenRefusal::InvalidFile: AfxMessageBox(QStringLiteral("不正なファイルハンドルを使用しています。")); break;
+    case FileOpenRefusal::SharingViolation:
+        AfxMessageBox(QStringLiteral("ほかのアプリケ-ションで利用されているためアクセスできません。"));
+        break;
+    case FileOpenRefusal::Other: break;
+    }
+    return false;
 }
 
 } // namespace
@@ -48,14 +57,8 @@ bool CTable::WriteMtdFile(const QString& path)
 
 bool CTable::ReadMtdFile(const QString& path)
 {
-    CArchive ar = [&] {
-        try {
-            return CArchive::ForLoadingFromFile(path);
-        } catch (const CFileException&) {
-            ReportOpenFailure(path);
-            throw;
-        }
-    }();
+    if (!OpensForReading(path)) return false;
+    CArchive ar = CArchive::ForLoadingFromFile(path);
     double version = 0.0;
     ar >> version;
     if (version >= kMtdVersion) {

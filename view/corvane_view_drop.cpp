@@ -4,6 +4,7 @@
 #include "view/corvane_view.h"
 
 #include "app/corvane_doc.h"
+#include "dialogs/sheet_undo_record.h"
 #include "objects/draw_obj.h"
 #include "platform/cmd_ui.h"
 #include "platform/frame_wnd.h"
@@ -82,12 +83,15 @@ void CCorvaneView::LinkDroppedColumn(CPoint clientPoint, int tableColumn)
     ClientToDoc(docPoint);
     CDrawObj* object = GetDocument()->ObjectAt(docPoint);
     if (!object || object->m_nKind != DrawObjKind::Text) return;
+    // The link, the text it brings and the expression it empties are one step to undo.
+    SheetUndoRecord record(*GetDocument(), {object});
     object->SetLinkColumn(tableColumn + 1);
     Select(object, false);
     if (const CTable* table = GetDocument()->GetTable())
         GetDocument()->RefreshLinkedTexts(false, false, table->GetCurrentRow(), object->m_nLinkColumn - 1, -1, -1, false);
     else
         GetDocument()->RefreshLinkedTexts(true, false, -1, -1, -1, -1, false);
+    record.Commit();
 }
 
 void CCorvaneView::contextMenuEvent(QContextMenuEvent* event)

@@ -86,6 +86,10 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event)
 {
     m_bButtonDown = event->buttons() != Qt::NoButton;
     if (event->button() != Qt::LeftButton || !GetDocument()->HasImage()) return QWidget::mouseReleaseEvent(event);
+    CPoint docPoint = ClientPoint(*event);
+    ClientToDoc(docPoint);
+    // A drag leaves no paste position: a paste then goes where the objects were copied from.
+    if (docPoint != m_ptLast) m_ptLast = CPoint(0, 0);
     if (CObjTool* tool = CurrentTool()) tool->OnLButtonUp(this, KeyFlags(event->modifiers()), ClientPoint(*event));
     m_bNewMoveGroup = true;
     m_bGuideDragged = false;

@@ -204,11 +204,19 @@ void CFontToolBar::OnSizeDropDown()
     m_pSizeCombo->SetSize(size);
 }
 
-void CFontToolBar::CheckUnderline(bool checked)
+void CFontToolBar::CheckButton(unsigned id, bool checked)
 {
-    QAction& button = m_frame.CommandAction(ID_FONT_UNDERLINE);
+    QAction& button = m_frame.CommandAction(id);
     button.setCheckable(true);
     button.setChecked(checked);
+}
+
+void CFontToolBar::ShowAutoSize(bool on)
+{
+    CheckButton(ID_FONT_AUTO_SIZE, on);
+    m_frame.CommandAction(ID_FONT_SIZE_UP).setEnabled(!on);
+    m_frame.CommandAction(ID_FONT_SIZE_DOWN).setEnabled(!on);
+    m_pSizeCombo->setEnabled(!on);
 }
 
 void CFontToolBar::OnUpdateCmdUI()

@@ -49,8 +49,14 @@ public:
     void OnUpdateCmdUI();
     void ApplyFace();
     void ApplySize();
-    // The underline button shows the state the command left, before the next idle update.
-    void CheckUnderline(bool checked);
+    // A style button (bold, italic, underline, automatic size) shows the state a command or the
+    // text page left, before the next idle update.
+    void CheckButton(unsigned id, bool checked);
+    // Automatic size on: its button checked, the size steps and the size box disabled.
+    void ShowAutoSize(bool on);
+    // The boxes show the selection's common face and size.
+    void SyncFaceCombo();
+    void SyncSizeCombo();
 
     CLocalComboBox& GetFaceCombo() const { return *m_pFaceCombo; }
     CFontSizeCombo& GetSizeCombo() const { return *m_pSizeCombo; }
@@ -60,8 +66,6 @@ private:
     // A size outside what the box takes is refused with its message; the remembered one serves.
     int CheckedSize(bool rejectsClick);
     void OnSizeDropDown();
-    void SyncFaceCombo();
-    void SyncSizeCombo();
     // Lays the texts out again, redraws them and marks the document.
     void ApplyToTexts(const std::vector<CDrawObj*>& texts);
 

@@ -6,9 +6,11 @@
 #include "foundation/image.h"
 #include "foundation/round.h"
 #include "foundation/units.h"
+#include "platform/bitmap_button.h"
 #include "platform/dialog_buttons.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "res/scale_toggle_bitmaps.h"
 #include "view/print_pos_preview.h"
 
 #include <QCheckBox>
@@ -85,8 +87,7 @@ CPrintPosDlg::CPrintPosDlg(CCorvaneDoc& document, QWidget* parent) : QDialog(par
     positionForm->addRow(QString::fromUtf8(u8"水平位置 : "), m_hPos);
     positionForm->addRow(QString::fromUtf8(u8"垂直位置 : "), m_vPos);
 
-    m_scaleToggle = new QPushButton(QStringLiteral("On"));
-    m_scaleToggle->setCheckable(true);
+    m_scaleToggle = new CBitmapButton;
     m_scaleSection = new QGroupBox(QString::fromUtf8(u8"拡大/縮小調整"));
     m_hScale = NewSpin(3, 0.001);
     m_vScale = NewSpin(3, 0.001);
@@ -230,7 +231,14 @@ void CPrintPosDlg::UpdateScaleEnabling()
 void CPrintPosDlg::ToggleScaleSection()
 {
     m_scaleSection->setVisible(m_bScaleHidden);
-    m_scaleToggle->setChecked(m_bScaleHidden);
+    if (m_bScaleHidden) {
+        const QPixmap close = LoadScaleToggleBitmap(IDB_SCALE_CLOSE);
+        m_scaleToggle->LoadBitmaps(close, LoadScaleToggleBitmap(IDB_SCALE_CLOSE_PRESSED), close);
+    } else {
+        const QPixmap open = LoadScaleToggleBitmap(IDB_SCALE_OPEN);
+        m_scaleToggle->LoadBitmaps(open, LoadScaleToggleBitmap(IDB_SCALE_OPEN_PRESSED), open);
+    }
+    m_scaleToggle->SizeToContent();
     m_bScaleHidden = !m_bScaleHidden;
 }
 

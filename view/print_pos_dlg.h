@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+class CBitmapButton;
 class CCorvaneDoc;
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,8 @@ public:
     QCheckBox* KeepAspectBox() const { return m_keepAspect; }
     QPushButton* ZoomInButton() const { return m_zoomIn; }
     QPushButton* ZoomOutButton() const { return m_zoomOut; }
+    CBitmapButton* ScaleToggleButton() const { return m_scaleToggle; }
+    QGroupBox* ScaleSection() const { return m_scaleSection; }
     CCorvaneDoc& Document() const { return m_document; }
     // The preview's shift of the scroll bars, in preview pixels.
     int HorizontalScroll() const;
@@ -77,7 +80,7 @@ private:
     QComboBox* m_unit = nullptr;
     QDoubleSpinBox* m_hPos = nullptr;
     QDoubleSpinBox* m_vPos = nullptr;
-    QPushButton* m_scaleToggle = nullptr;
+    CBitmapButton* m_scaleToggle = nullptr;
     QGroupBox* m_scaleSection = nullptr;
     QDoubleSpinBox* m_hScale = nullptr;
     QDoubleSpinBox* m_vScale = nullptr;

@@ -4,6 +4,7 @@
 #include "objects/recog_obj.h"
 #include "platform/dib_from_image.h"
 #include "platform/message_box.h"
+#include "platform/spin_button.h"
 #include "res/command_ids.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/geometry_printer.h"
@@ -11,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,32 @@ TEST_F(AutoRecognition, TheOptionsDialogRefusesAShrinkAbove100)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_nShrink, 100);
     EXPECT_EQ(responder.MessageBoxes().size(), 1u);
+}
+
+// The spin beside the shrink steps the number within 0 .. 100, and the arrow keys in the edit
+// step it too.
+TEST_F(AutoRecognition, TheShrinkSpinStepsWithinItsRange)
+{
+    CAutoRecogDlg dialog(nullptr);
+    responder.AnswerDialog([](QDialog& shown) {
+        auto* shrink = shown.findChild<QLineEdit*>(QStringLiteral("shrink"));
+        auto* spin = shown.findChild<CSpinButton*>(QStringLiteral("shrinkSpin"));
+        EXPECT_TRUE(spin && spin->GetLow() == 0 && spin->GetHigh() == CAutoRecogDlg::kMostShrink);
+        if (!spin) return int(QDialog::Rejected);
+        QTest::keyClick(shrink, Qt::Key_Down);
+        EXPECT_EQ(shrink->text(), QStringLiteral("0"));
+        spin->Step(1);
+        QTest::keyClick(shrink, Qt::Key_Up);
+        EXPECT_EQ(shrink->text(), QStringLiteral("2"));
+        shrink->setText(QStringLiteral("100"));
+        spin->Step(1);
+        EXPECT_EQ(shrink->text(), QStringLiteral("100"));
+        spin->Step(-1);
+        shown.accept();
+        return shown.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nShrink, 99);
 }
 
 } // namespace

@@ -130,6 +130,20 @@ TEST_F(DocumentOpenSave, OpensAFileAndSavesItInPlaceAndUnderANewNameByteForByte)
     EXPECT_TRUE(doc().IsModified());
 }
 
+TEST_F(DocumentOpenSave, SaveAsToANameWithoutADocumentExtensionFreesTheOldFile)
+{
+    const QString first = WriteFile(QStringLiteral("first.cv3"), BackgroundImageFile().Bytes());
+    ASSERT_EQ(m_app->OpenDocumentFile(first), &doc());
+    ModalResponder modal;
+    const QString copy = FilePath(QStringLiteral("copy.bak"));
+    modal.AnswerDialog(ChooseInSaveAs(copy));
+    EXPECT_TRUE(Command(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(doc().GetPathName(), copy);
+    EXPECT_FALSE(doc().HoldsDocumentLock());
+    EXPECT_TRUE(IsLockFree(first));
+}
+
 TEST_F(DocumentOpenSave, ADamagedFileIsRefusedAndTheOpenDocumentKeepsItsContentsAndItsLock)
 {
     const QByteArray bytes = BackgroundImageFile().Bytes();

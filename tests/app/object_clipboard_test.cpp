@@ -57,14 +57,15 @@ QByteArray ClipboardBlock()
     return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("MTPRO2_DRAWOBJ_CLIP_FORMAT"));
 }
 
-void ClickAt(QWidget& widget, QPoint point)
+// The left button goes down at one point and up at another, as a drag does.
+void PressAndRelease(QWidget& widget, QPoint press, QPoint release)
 {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, point, widget.mapToGlobal(point), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
-    }
+    QMouseEvent down(QEvent::MouseButtonPress, press, widget.mapToGlobal(press), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, release, widget.mapToGlobal(release), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &up);
 }
+
 
 // A table object or bulk-text grid in the selection, which copying leaves out.
 class ObjectOfKind : public CDrawObj {
@@ -111,21 +112,24 @@ TEST_F(ObjectClipboard, CopyWritesTheSelectedObjectsInSelectionOrderWithoutTable
 TEST_F(ObjectClipboard, PasteAddsNumberedSelectedCopiesWhereTheyWereOrAtTheLastPress)
 {
     const struct {
-        bool clicked;          // in the form, at client (150, 50), before the paste
+        bool pressed;          // in the form, at client (150, 50), before the paste
+        QPoint releasedAt;
         CPoint lastPoint;
         CRect firstPosition;   // B's copy
         CRect secondPosition;  // A's copy
     } cases[] = {
-        {false, CPoint(0, 0), CRect(200, 100, 260, 140), CRect(10, 20, 110, 60)},
+        {false, {}, CPoint(0, 0), CRect(200, 100, 260, 140), CRect(10, 20, 110, 60)},
         // The bounding box of both starts at the press.
-        {true, CPoint(150, 50), CRect(340, 130, 400, 170), CRect(150, 50, 250, 90)},
+        {true, QPoint(150, 50), CPoint(150, 50), CRect(340, 130, 400, 170), CRect(150, 50, 250, 90)},
+        // A drag leaves no paste position.
+        {true, QPoint(180, 70), CPoint(0, 0), CRect(200, 100, 260, 140), CRect(10, 20, 110, 60)},
     };
     for (const auto& c : cases) {
         EditForm run;
         // Numbers 1 and 3 are taken; the copies take 2 and 4.
         run.Create(QStringLiteral("x"));
         run.Create(QStringLiteral("y"))->m_nNumber = 3;
-        if (c.clicked) ClickAt(run.view(), QPoint(150, 50));
+        if (c.pressed) PressAndRelease(run.view(), QPoint(150, 50), c.releasedAt);
         PutOnClipboard(kTwoTextsBlock);
         ASSERT_TRUE(run.Item(ID_EDIT_PASTE).enabled);
         run.Execute(ID_EDIT_PASTE);

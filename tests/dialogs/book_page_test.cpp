@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 
 #include <functional>
@@ -81,6 +83,53 @@ TEST_F(BookPageTest, AColumnTurnedOnTakesHalfOfItsNeighbourAndOffLeavesTheSet)
         EXPECT_EQ(Widths(sheet.m_columns), (std::vector<std::pair<int, double>>{{2, 150}, {3, 150}}));
         return false;
     });
+}
+
+// The space bar ticks the current column as a click does: the column joins the object.
+TEST_F(BookPageTest, TheSpaceBarTicksTheCurrentColumn)
+{
+    EXPECT_EQ(Edit([](CDrawBookPropSheet& sheet) {
+                  QListWidget& list = *sheet.m_page1.m_listColumns;
+                  list.setCurrentRow(1);
+                  QTest::keyClick(&list, Qt::Key_Space);
+                  EXPECT_EQ(list.item(1)->checkState(), Qt::Checked);
+                  EXPECT_NE(sheet.FindColumn(2), nullptr);
+                  list.setCurrentRow(0);
+                  QTest::keyClick(&list, Qt::Key_Space);
+                  EXPECT_EQ(list.item(0)->checkState(), Qt::Unchecked);
+                  return true;
+              }),
+              IDOK);
+    std::vector<int> shown;
+    for (const BookColumn& column : book->m_columns) shown.push_back(column.column);
+    EXPECT_EQ(shown, (std::vector<int>{2, 3}));
+}
+
+// A sheet confirmed without a column says so and comes back with what the user chose, but with
+// nothing marked changed: Apply waits for a new change.
+TEST_F(BookPageTest, ASheetConfirmedWithoutColumnsComesBackUnchanged)
+{
+    std::vector<bool> modified;
+    modal.AnswerDialog([](QDialog& dialog) {
+        auto& sheet = dynamic_cast<CDrawBookPropSheet&>(dialog);
+        sheet.SetActivePage(1);
+        sheet.SetActivePage(0);
+        sheet.m_page1.m_boxGrid->click();
+        sheet.m_page1.OnDeselectAllColumns();
+        dialog.accept();
+        return int(IDOK);
+    });
+    modal.AnswerMessageBox(IDOK);
+    modal.AnswerDialog([&modified](QDialog& dialog) {
+        auto& sheet = dynamic_cast<CDrawBookPropSheet&>(dialog);
+        modified = {sheet.m_page1.IsModified(), sheet.m_page2.IsModified(), sheet.ApplyButton()->isEnabled()};
+        EXPECT_TRUE(sheet.m_columns.empty()) << "the user's choice stays";
+        return int(IDCANCEL);
+    });
+    pane.doc.GetFormView()->OnObjectProperties();
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_EQ(modal.MessageBoxes()[0].text, QStringLiteral("表オブジェクトでは必ず一つ以上の列を表示してください。"));
+    EXPECT_EQ(modified, (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(BookPageTest, AllColumnsShareTheWidthAsTheSpreadsheetShowsThemOrEquallyWithoutWidths)

@@ -2,13 +2,19 @@
 #include "dialogs/draw_obj_prop_sheets.h"
 #include "dialogs/filter_edits.h"
 #include "platform/standard_ids.h"
+#include "res/command_ids.h"
 #include "platform/three_state_box.h"
 #include "objects/face_name.h"
 #include "table/table.h"
 #include "view/font_face_list.h"
+#include "view/font_toolbar.h"
+#include "view/main_frame.h"
 #include "tests/dialogs/sheet_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -176,6 +182,111 @@ TEST_F(TextPageTest, AutomaticSizeTurnsEvenSpacingOffAndKeepsLinesUnbroken)
 } // namespace
 
 namespace {
+
+// A text typed for one linked object reaches every text linked to the same column, live and after
+// OK; undo and Cancel take it back from all of them.
+TEST_F(TextPageTest, OtherTextsLinkedToTheColumnFollowTheTypedText)
+{
+    UseTableWithCellB();
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("cell B"));
+    CDrawRect* b = AddText(CRect(0, 100, 200, 160), QStringLiteral("cell B"));
+    a->m_nLinkColumn = b->m_nLinkColumn = 2;
+    form.view().Select(a, false);
+    for (const bool confirmed : {false, true}) {
+        Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+            sheet.m_textPage.m_editText->setPlainText(QStringLiteral("typed"));
+            EXPECT_EQ(b->m_strText, QStringLiteral("typed"));
+            return confirmed;
+        });
+        form.view().OnObjectProperties();
+        EXPECT_EQ(b->m_strText, confirmed ? QStringLiteral("typed") : QStringLiteral("cell B"));
+    }
+    Undo();
+    EXPECT_EQ(doc.GetTable()->GetCellText(0, 1), QStringLiteral("cell B"));
+    EXPECT_EQ(a->m_strText, QStringLiteral("cell B"));
+    EXPECT_EQ(b->m_strText, QStringLiteral("cell B"));
+}
+
+// What stands in the edit at OK goes to the recent texts line by line, not each step of typing it.
+TEST_F(TextPageTest, TheConfirmedTextGoesToTheRecentTexts)
+{
+    doc.Settings().recentTexts = {"r1"};
+    AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        QPlainTextEdit& edit = *sheet.m_textPage.m_editText;
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("ab"));
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClicks(&edit, QStringLiteral("cd"));
+        return true;
+    });
+    form.view().OnObjectProperties();
+    EXPECT_EQ(doc.Settings().recentTexts, QStringList({"r1", "ab", "cd"}));
+}
+
+// A face or size typed into its box and never confirmed there is taken by OK.
+TEST_F(TextPageTest, OkTakesAFaceAndASizeStillTypedInTheirBoxes)
+{
+    const std::vector<FontFaceEntry>& catalogue = FontFaceCatalogue();
+    ASSERT_GE(catalogue.size(), 2u);
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    a->m_bAutoSize = false;
+    SetFaceName(a->m_logFont, catalogue[0].face);
+    a->m_logFont.lfCharSet = catalogue[0].charSet;
+    const FontFaceEntry& typed = catalogue[1];
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        // Delete drops what the box's completion may have added to the typed text.
+        for (const auto& [box, text] : {std::pair(page.m_comboSize, QStringLiteral("37")), std::pair(page.m_comboFace, typed.text)}) {
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), text);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+        }
+        return true;
+    });
+    form.view().OnObjectProperties();
+    EXPECT_EQ(a->m_logFont.lfHeight, 37);
+    EXPECT_EQ(FaceName(a->m_logFont), FaceNameWithinLimit(typed.face));
+    EXPECT_EQ(a->m_logFont.lfCharSet, typed.charSet);
+}
+
+// Shown, the page gives its text edit the focus with the whole text selected, ready to be typed over.
+TEST_F(TextPageTest, TheShownPageSelectsTheWholeText)
+{
+    AddText(CRect(0, 0, 200, 60), QStringLiteral("line one\r\nline two"));
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        sheet.show();
+        EXPECT_EQ(sheet.focusWidget(), page.m_editText);
+        EXPECT_EQ(page.m_editText->textCursor().selectedText(), QStringLiteral("line one\u2029line two"));
+        return false;
+    });
+    form.view().OnObjectProperties();
+}
+
+// What the page writes shows on the font toolbar at once.
+TEST_F(TextPageTest, TheFontToolbarFollowsThePage)
+{
+    CDrawRect* a = AddText(CRect(0, 0, 200, 60), QStringLiteral("a"));
+    a->m_bAutoSize = false;
+    a->m_nMaxLines = 999;
+    auto& frame = static_cast<CMainFrame&>(form.view().GetParentFrame());
+    Answer<CDrawTextPropSheet>([&](CDrawTextPropSheet& sheet) {
+        CPropTextPage& page = sheet.m_textPage;
+        page.m_boxBold->click();
+        EXPECT_TRUE(frame.CommandAction(ID_FONT_BOLD).isChecked());
+        page.m_comboSize->setEditText(QStringLiteral("33"));
+        Q_EMIT page.m_comboSize->textActivated(QStringLiteral("33"));
+        EXPECT_EQ(frame.GetFontBar().GetSizeCombo().GetCurText(), QStringLiteral("33"));
+        page.m_boxAutoSize->click();
+        EXPECT_TRUE(frame.CommandAction(ID_FONT_AUTO_SIZE).isChecked());
+        EXPECT_FALSE(frame.CommandAction(ID_FONT_SIZE_UP).isEnabled());
+        EXPECT_FALSE(frame.CommandAction(ID_FONT_SIZE_DOWN).isEnabled());
+        EXPECT_FALSE(frame.GetFontBar().GetSizeCombo().isEnabled());
+        return true;
+    });
+    form.view().OnObjectProperties();
+}
 
 TEST_F(TextPageTest, TheFixedTextListOffersTheNewestTextsAndAppendsOnANewLine)
 {

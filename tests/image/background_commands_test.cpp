@@ -19,7 +19,10 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -105,6 +108,30 @@ TEST_F(BackgroundCommands, AJpegBackgroundKeepsTheBytesOfItsFileUntilItIsTurned)
     CArchive turned = CArchive::ForStoring();
     doc.GetImage()->Serialize(turned);
     EXPECT_NE(turned.Buffer().mid(8), FileBytes(jpeg));
+}
+
+// The dialog shows the resolution the last PDF was taken at, and a PDF named by typing wakes the
+// PDF group as a click in the list does.
+TEST_F(BackgroundCommands, TheOpenDialogShowsTheKeptResolutionAndTakesATypedPdfName)
+{
+    ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("form.pdf")), PdfWithPages(kA4AndA5Landscape)));
+    WriteProfileInt(QStringLiteral("Environ"), QStringLiteral("PdfResolution"), 300);
+    QString shownDpi;
+    bool groupAwake = false;
+    QString pageCount;
+    modal.AnswerDialog([&](QDialog& dialog) {
+        auto& open = dynamic_cast<CImageOpenDialog&>(dialog);
+        shownDpi = open.DpiField().text();
+        open.setDirectory(folder.path());
+        if (auto* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) QTest::keyClicks(name, QStringLiteral("form.pdf"));
+        groupAwake = open.PdfGroup().isEnabled();
+        pageCount = open.PageCountText().text();
+        return int(IDCANCEL);
+    });
+    Execute(ID_LOAD_BACKGROUND);
+    EXPECT_EQ(shownDpi, QStringLiteral("300"));
+    EXPECT_TRUE(groupAwake);
+    EXPECT_EQ(pageCount, QStringLiteral("2"));
 }
 
 TEST_F(BackgroundCommands, AJpegNamedJpegIsStoredAsBitmap)

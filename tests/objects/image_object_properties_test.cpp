@@ -130,6 +130,18 @@ TEST_F(ImageObjectProperties, CancellingTheFirstChoiceRemovesTheNewObjectWithout
     EXPECT_TRUE(form.doc.GetUndoGroups().empty());
 }
 
+TEST_F(ImageObjectProperties, TheDialogOpensWithAnEmptyFileName)
+{
+    NewObject();
+    QString shownName = QStringLiteral("unread");
+    responder.AnswerDialog([&shownName](QDialog& dialog) {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shownName = name->text();
+        return int(IDCANCEL);
+    });
+    form.doc.GetObjects().front()->OnEditProperties();
+    EXPECT_EQ(shownName, QString());
+}
+
 TEST_F(ImageObjectProperties, ConfirmingTheFirstChoiceTakesThePictureAndMakesOneUndoGroup)
 {
     CBDrawImg* image = NewObject();

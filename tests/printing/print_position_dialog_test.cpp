@@ -1,6 +1,8 @@
 #include "tests/printing/print_form_fixture.h"
 
 #include "foundation/round.h"
+#include "platform/bitmap_button.h"
+#include "res/scale_toggle_bitmaps.h"
 #include "objects/shape_object.h"
 #include "platform/cmd_ui.h"
 #include "platform/standard_ids.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -123,6 +126,34 @@ TEST_F(PrintPositionDialog, ControlsFollowUnitStretchAndZoom)
     });
     EXPECT_DOUBLE_EQ(print().horMove, -25.4) << "cancel changes nothing";
     EXPECT_FALSE(doc().IsModified());
+}
+
+// The scale section opens hidden; its 12 x 12 button shows an arrow, no text, and the arrow says
+// what a click does: open the section, then close it.
+TEST_F(PrintPositionDialog, TheScaleButtonShowsWhetherItOpensOrClosesTheSection)
+{
+    Run([](CPrintPosDlg& dialog) {
+        CBitmapButton& button = *dialog.ScaleToggleButton();
+        EXPECT_TRUE(button.text().isEmpty());
+        EXPECT_EQ(button.size(), QSize(12, 12));
+        EXPECT_FALSE(dialog.ScaleSection()->isVisibleTo(&dialog));
+        const QImage open = LoadScaleToggleBitmap(IDB_SCALE_OPEN).toImage();
+        const QImage close = LoadScaleToggleBitmap(IDB_SCALE_CLOSE).toImage();
+        EXPECT_NE(open, close);
+        EXPECT_EQ(button.ShownBitmap().toImage(), open);
+        button.setDown(true);
+        EXPECT_EQ(button.ShownBitmap().toImage(), LoadScaleToggleBitmap(IDB_SCALE_OPEN_PRESSED).toImage());
+        EXPECT_NE(button.ShownBitmap().toImage(), open);
+        button.setDown(false);
+
+        button.click();
+        EXPECT_TRUE(dialog.ScaleSection()->isVisibleTo(&dialog));
+        EXPECT_EQ(button.ShownBitmap().toImage(), close);
+        EXPECT_EQ(button.grab().toImage().convertToFormat(QImage::Format_RGB32), close.convertToFormat(QImage::Format_RGB32));
+        button.click();
+        EXPECT_FALSE(dialog.ScaleSection()->isVisibleTo(&dialog));
+        return int(IDCANCEL);
+    });
 }
 
 TEST_F(PrintPositionDialog, PreviewMovesTheObjectsByTheOffset)

@@ -9,9 +9,14 @@
 #include "tests/table/table_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +113,50 @@ TEST(TableFile, AFailedLoadKeepsTheOldTable)
         EXPECT_EQ(responder.MessageBoxes().back().text, QStringLiteral("表データを読み込めません。"));
         EXPECT_EQ(RecordBytes(*doc.GetTable()), before) << c.name.toStdString();
     }
+}
+
+// A table-data file that will not open says why, then the load reports that it failed.
+TEST(TableFile, AFileThatWillNotOpenSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.mtd"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.mtd"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString locked = WriteFile(dir, QStringLiteral("locked.mtd"), MtdFixture());
+    // Another program writing the file holds a write lock on it.
+    const int writer = open(QFile::encodeName(locked).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
+    const QString unreadable = WriteFile(dir, QStringLiteral("unreadable.mtd"), MtdFixture());
+    QFile::setPermissions(unreadable, {});
+
+    struct Case {
+        QString path;
+        QString message;
+    };
+    std::vector<Case> cases = {
+        {dir.filePath(QStringLiteral("missing.mtd")), QStringLiteral("ファイルが見つかりません。")},
+        {folder, QStringLiteral("ファイルアクセスが禁止になります。")},
+        {pipe, QStringLiteral("不正なファイルハンドルを使用しています。")},
+        {locked, QStringLiteral("ほかのアプリケ-ションで利用されているためアクセスできません。")},
+    };
+    // The superuser reads whatever the permissions say.
+    if (geteuid() != 0) cases.push_back({unreadable, QStringLiteral("ファイルアクセスが禁止になります。")});
+    for (const Case& c : cases) {
+        CCorvaneDoc doc;
+        ModalResponder responder;
+        responder.AnswerMessageBox(IDOK);
+        responder.AnswerMessageBox(IDOK); // 61671
+        EXPECT_FALSE(doc.LoadTableData(c.path, 1)) << c.path.toStdString();
+        ASSERT_EQ(responder.MessageBoxes().size(), 2u) << c.path.toStdString();
+        EXPECT_EQ(responder.MessageBoxes().front().text, c.message) << c.path.toStdString();
+        EXPECT_EQ(responder.MessageBoxes().back().text, QStringLiteral("表データを読み込めません。"));
+    }
+    close(writer);
 }
 
 TEST(TableFile, LoadingReplacesTheTableAndDropsLinksToLostColumns)

@@ -164,6 +164,30 @@ TEST(TablePane, ZoomStepsAndTypedZooms)
     EXPECT_EQ(ParseZoomText(QString()), std::nullopt);
 }
 
+// Delete over the mark column alone (its header was clicked, which toggles the marks) empties no
+// cell: it records no step and keeps what there is to redo.
+TEST(TablePane, ClearOverTheMarkColumnAloneRecordsNothing)
+{
+    TablePane pane(3, 2);
+    const auto select = [&pane](int col, int row, int col2, int row2) {
+        pane.sheet().SetSelection(col, row, col2, row2);
+        pane.view().OnBlockSelected(col, row, col2, row2);
+    };
+    select(2, 1, 2, 1);
+    pane.view().OnCmdMsg(ID_TABLE_CLEAR, CmdAction::Execute, nullptr);
+    ASSERT_EQ(pane.table().GetCellText(0, 0), QString());
+    pane.table().Undo();
+    ASSERT_NE(pane.table().PeekRedoStep(), nullptr);
+
+    select(1, -1, 1, -1);
+    pane.view().OnCmdMsg(ID_TABLE_CLEAR, CmdAction::Execute, nullptr);
+    EXPECT_EQ(pane.table().PeekUndoStep(), nullptr);
+    ASSERT_NE(pane.table().PeekRedoStep(), nullptr);
+    pane.table().Redo();
+    EXPECT_EQ(pane.table().GetCellText(0, 0), QString());
+    EXPECT_EQ(pane.table().GetCellText(0, 1), QStringLiteral("0,1"));
+}
+
 TEST(TablePane, UndoWithNothingToUndoIsDisabled)
 {
     TablePane pane(2, 1);

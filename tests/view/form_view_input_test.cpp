@@ -208,6 +208,8 @@ TEST_F(FormViewInput, DroppedTableColumnLinksTheTextUnderThePoint)
     table->SetCellText(0, 1, QStringLiteral("cell B1"));
     doc().SetTable(std::move(table));
     CDrawRect& a = AddText({10, 10, 110, 40});
+    a.m_strText = QStringLiteral("typed");
+    a.m_strExpression = QStringLiteral("1+1");
     AddText({10, 60, 110, 90});
 
     const auto drop = [this](const QMimeData* data, QPoint at) {
@@ -226,7 +228,18 @@ TEST_F(FormViewInput, DroppedTableColumnLinksTheTextUnderThePoint)
     drop(column.get(), QPoint(20, 20));
     EXPECT_EQ(a.m_nLinkColumn, 2);
     EXPECT_EQ(a.m_strText, QStringLiteral("cell B1"));
+    EXPECT_TRUE(a.m_strExpression.isEmpty());
     EXPECT_EQ(view().m_selection, std::vector<CDrawObj*>{&a});
+
+    // The link, the text it brought and the expression it emptied go back in one step.
+    ASSERT_EQ(doc().GetUndoGroups().size(), 1u);
+    view().SendCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(a.m_nLinkColumn, 0);
+    EXPECT_EQ(a.m_strText, QStringLiteral("typed"));
+    EXPECT_EQ(a.m_strExpression, QStringLiteral("1+1"));
+    view().SendCommand(ID_EDIT_REDO);
+    EXPECT_EQ(a.m_nLinkColumn, 2);
+    EXPECT_EQ(a.m_strText, QStringLiteral("cell B1"));
 }
 
 } // namespace
