@@ -9,11 +9,11 @@
 #include "image/skew_correct_dialog.h"
 #include "platform/dib_from_image.h"
 #include "platform/pdf_pages.h"
+#include "bench/widget_bench_main.h"
 #include "tests/image/pdf_fixture.h"
 
 #include <poppler-qt6.h>
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -125,9 +125,5 @@ BENCHMARK(BM_SkewDialogPreviewAtNewAngle)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

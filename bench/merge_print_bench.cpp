@@ -1,11 +1,14 @@
-// Merge printing to PDF: 100 and 1,000 marked rows, 20 texts linked to the table's columns, over
-// an A4 background scanned at 300 dpi (JPEG). The baseline draws the same picture and the same
-// 20 strings per page with QPdfWriter and QPainter alone. The counters give pages per second,
-// the PDF's bytes per page and the process's peak RSS after the run; a last run sends 1,000
-// pages to a CUPS PDF queue of a private scheduler.
+// Merge printing to PDF: 100, 1,000 and 10,000 marked rows, 20 Japanese texts linked to the
+// table's columns, over an A4 background scanned at 300 dpi (JPEG). Beside it, on the same pages:
+// the plain QPdfWriter loop, which draws the picture and the 20 strings per page with QPainter
+// alone, and the floor, a minimal program that draws the picture as the PDF engine takes it and
+// glyph runs shaped before the clock starts. The counters give pages per second, the PDF's bytes
+// per page, the peak RSS from before the form is made to the job's end, and what the job left
+// in memory; a last run sends 1,000 pages to a CUPS PDF queue of a private scheduler.
 
 #include "app/corvane_doc.h"
 #include "bench/form_jpeg.h"
+#include "bench/rss_meter.h"
 #include "foundation/current_printer.h"
 #include "foundation/image.h"
 #include "foundation/packed_dib.h"
@@ -17,56 +20,52 @@
 #include "view/printer_margins.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
+#include <malloc.h>
+
+#include <vector>
 
 namespace {
 
 constexpr int kTexts = 20;
-
-double StatusMegabytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ':';
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) / 1024.0;
-    return 0.0;
-}
-
-double PeakRssMegabytes()
-{
-    return StatusMegabytes("VmHWM");
-}
-
-double RssMegabytes()
-{
-    return StatusMegabytes("VmRSS");
-}
+constexpr int kFontHeight = 60;  // image pixels: 14.4 points at 300 dpi
+constexpr int kPdfDpi = 1200;    // what QPrinter::HighResolution gives a PDF
+constexpr double kScale = static_cast<double>(kPdfDpi) / 300;
 
 QString CellText(int row, int column)
 {
-    return QStringLiteral("Row %1 field %2").arg(row).arg(column);
+    return QStringLiteral("株式会社ミルテア商事 第%1行 項目%2").arg(row).arg(column);
 }
 
-// The form with `rows` marked rows and 20 linked texts.
+CPoint TextCorner(int k)
+{
+    return {250, 330 + 150 * k};
+}
+
+// The blank form, written once for every run.
+const QString& FormJpeg()
+{
+    static const QTemporaryDir dir;
+    static const QString path = MakeFormJpeg(dir);
+    return path;
+}
+
+// The form with `rows` marked rows and 20 linked texts over the form's picture.
 struct MergeForm {
-    explicit MergeForm(int rows) : form(CSize(kPageWidth, kPageHeight))
+    explicit MergeForm(int rows)
     {
         auto background = std::make_unique<CImage>();
-        background->LoadFile(MakeFormJpeg(dir));
+        background->LoadFile(FormJpeg());
         form.doc.SetImage(std::move(background));
-        // The baseline draws the background on every page, so the form prints it too.
-        form.doc.Settings().printBackground = true;
         auto table = std::make_unique<CTable>();
         table->NewTable(rows, kTexts);
         for (int row = 0; row < rows; ++row) {
@@ -75,28 +74,34 @@ struct MergeForm {
         }
         form.doc.SetTable(std::move(table));
         for (int k = 0; k < kTexts; ++k) {
-            auto text = std::make_unique<CDrawRect>(CRect(250, 330 + 150 * k, 1250, 430 + 150 * k), &form.doc);
+            const CPoint corner = TextCorner(k);
+            auto text = std::make_unique<CDrawRect>(CRect(corner, CSize(1500, 100)), &form.doc);
+            text->m_logFont = MakeLogFont(QStringLiteral("ＭＳ 明朝"), kFontHeight);
             text->m_nLinkColumn = k + 1;
             form.doc.AddObject(std::move(text));
         }
+        // The baseline draws the background on every page, so the form prints it too.
+        form.doc.Settings().printBackground = true;
     }
     QTemporaryDir dir;
     FormFixture form;
 };
 
-void Report(benchmark::State& state, int pages, const QString& pdf)
+void Report(benchmark::State& state, int pages, const QString& pdf, const RssMeter& meter)
 {
     state.counters["pages/s"] = benchmark::Counter(static_cast<double>(pages) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["kB/page"] = QFileInfo(pdf).size() / 1024.0 / pages;
-    state.counters["peakRSS_MB"] = PeakRssMegabytes();
+    state.counters["peakRSS_MB"] = RssMeter::PeakMegabytes();
+    state.counters["peakGrowth_MB"] = meter.PeakGrowthMegabytes();
 }
 
 void BM_MergePrintToPdf(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
+    const RssMeter meter;
     MergeForm merge(rows);
     const QString pdf = merge.dir.filePath("merge.pdf");
-    const double rssBefore = RssMegabytes();
+    const double live = RssMeter::LiveMegabytes();
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -106,39 +111,52 @@ void BM_MergePrintToPdf(benchmark::State& state)
         FormPrintJob job(merge.form.view());
         benchmark::DoNotOptimize(job.PrintPages(printer, 1, merge.form.doc.GetPrintPageCount()));
     }
-    Report(state, rows, pdf);
+    Report(state, rows, pdf, meter);
     // What the job itself left in memory: flat in the rows when pages stream.
-    state.counters["jobRSS_MB"] = RssMegabytes() - rssBefore;
+    state.counters["jobRSS_MB"] = RssMeter::LiveMegabytes() - live;
 }
-BENCHMARK(BM_MergePrintToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MergePrintToPdf)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+QImage FormPicture()
+{
+    CImage background;
+    background.LoadFile(FormJpeg());
+    return DibOfBlock(*background.GetDibHandle())->ToImage();
+}
+
+void StartPdf(QPdfWriter& writer)
+{
+    writer.setResolution(kPdfDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+}
 
 void BM_BareQPdfWriterBaseline(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     QTemporaryDir dir;
-    CImage background;
-    background.LoadFile(MakeFormJpeg(dir));
-    const QImage picture = DibOfBlock(*background.GetDibHandle())->ToImage();
+    const RssMeter meter;
+    const QImage picture = FormPicture();
     const QString pdf = dir.filePath("baseline.pdf");
+    QFont font(QStringLiteral("IPAMincho"));
+    font.setPixelSize(kFontHeight);
     for (auto _ : state) {
         QPdfWriter writer(pdf);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF());
+        StartPdf(writer);
         QPainter painter(&writer);
-        const double scale = 1200.0 / 300.0;
+        painter.setFont(font);
         for (int row = 0; row < rows; ++row) {
             if (row > 0) writer.newPage();
             painter.save();
-            painter.scale(scale, scale);
+            painter.scale(kScale, kScale);
             painter.drawImage(QPointF(0, 0), picture);
-            for (int k = 0; k < kTexts; ++k) painter.drawText(QPointF(250, 400 + 150 * k), CellText(row, k));
+            for (int k = 0; k < kTexts; ++k) painter.drawText(QPointF(TextCorner(k).x, TextCorner(k).y + kFontHeight), CellText(row, k));
             painter.restore();
         }
     }
-    Report(state, rows, pdf);
+    Report(state, rows, pdf, meter);
 }
-BENCHMARK(BM_BareQPdfWriterBaseline)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BareQPdfWriterBaseline)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
 {
@@ -149,6 +167,7 @@ void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
         state.SkipWithError("no private CUPS scheduler");
         return;
     }
+    const RssMeter meter;
     MergeForm merge(rows);
     CurrentPrinter::Instance().SetPrinterName("BenchPdf");
     for (auto _ : state) {
@@ -160,9 +179,70 @@ void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
         benchmark::DoNotOptimize(job.PrintPages(printer, 1, rows));
     }
     state.counters["pages/s"] = benchmark::Counter(static_cast<double>(rows) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peakRSS_MB"] = PeakRssMegabytes();
+    state.counters["peakRSS_MB"] = RssMeter::PeakMegabytes();
+    state.counters["peakGrowth_MB"] = meter.PeakGrowthMegabytes();
 }
 BENCHMARK(BM_MergePrintToCupsPdfQueue)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The texts of every page as glyph runs in device pixels, shaped before the clock starts.
+std::vector<QGlyphRun> ShapedPages(int rows)
+{
+    QFont font(QStringLiteral("IPAMincho"));
+    font.setPixelSize(static_cast<int>(kFontHeight * kScale));
+    const QRawFont raw = QRawFont::fromFont(font);
+    std::vector<QGlyphRun> runs;
+    runs.reserve(static_cast<std::size_t>(rows) * kTexts);
+    for (int row = 0; row < rows; ++row) {
+        for (int k = 0; k < kTexts; ++k) {
+            const QList<quint32> glyphs = raw.glyphIndexesForString(CellText(row, k));
+            const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+            QList<QPointF> positions;
+            QPointF pen(TextCorner(k).x * kScale, TextCorner(k).y * kScale + raw.ascent());
+            for (const QPointF& advance : advances) {
+                positions.append(pen);
+                pen += advance;
+            }
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            runs.push_back(run);
+        }
+    }
+    return runs;
+}
+
+// What no program printing these pages can go below: the picture in the PDF engine's own
+// format, drawn on every page, and the pre-shaped runs, with glibc's malloc kept from trimming
+// its heap and from unmapping big buffers between pages. Malloc keeps these settings for the
+// rest of the process, so this runs last.
+void BM_HardFloor(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_MAX, 0);
+    QTemporaryDir dir;
+    const RssMeter meter;
+    const QImage picture = FormPicture().convertToFormat(QImage::Format_RGB32);
+    const std::vector<QGlyphRun> runs = ShapedPages(rows);
+    const QString pdf = dir.filePath("floor.pdf");
+    for (auto _ : state) {
+        QPdfWriter writer(pdf);
+        StartPdf(writer);
+        QPainter painter(&writer);
+        auto run = runs.begin();
+        for (int row = 0; row < rows; ++row) {
+            if (row > 0) writer.newPage();
+            painter.save();
+            painter.scale(kScale, kScale);
+            painter.drawImage(QPointF(0, 0), picture);
+            painter.restore();
+            for (int k = 0; k < kTexts; ++k, ++run) painter.drawGlyphRun(QPointF(), *run);
+        }
+    }
+    Report(state, rows, pdf, meter);
+}
+BENCHMARK(BM_HardFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

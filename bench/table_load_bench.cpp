@@ -3,6 +3,7 @@
 // at its first, middle and last rows; a 65,535-row file; automatic cell sizes on 30,000 × 20.
 
 #include "app/corvane_doc.h"
+#include "bench/rss_meter.h"
 #include "platform/cp932.h"
 #include "platform/modal_seam.h"
 #include "platform/message_box.h"
@@ -19,7 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <algorithm>
 
 namespace {
 
@@ -52,13 +53,6 @@ QString MakeCsv(int rows, int columns)
     return path;
 }
 
-long PeakRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 struct Pane {
     CCorvaneDoc doc;
     CMainFrame frame{doc};
@@ -70,16 +64,15 @@ void LoadIntoPane(benchmark::State& state, int rows)
     const QString path = MakeCsv(rows, 20);
     SetMessageBoxResponder([](const MessageBoxRequest&) { return IDOK; });
     const double fileSize = static_cast<double>(QFileInfo(path).size());
-    long before = PeakRssKb();
     double growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto pane = std::make_unique<Pane>();
-        before = std::max(before, PeakRssKb());
+        const RssMeter meter;
         state.ResumeTiming();
         benchmark::DoNotOptimize(pane->doc.LoadTableData(path, 2));
         state.PauseTiming();
-        if (growth == 0) growth = (PeakRssKb() - before) * 1024.0 / fileSize;
+        growth = std::max(growth, meter.PeakGrowthMegabytes() * 1024 * 1024 / fileSize);
         state.counters["rows_kept"] = pane->doc.GetTable()->GetRowCount();
         pane.reset();
         state.ResumeTiming();
@@ -121,13 +114,19 @@ void BM_PaintPane(benchmark::State& state)
         SetMessageBoxResponder([](const MessageBoxRequest&) { return IDOK; });
         p->doc.LoadTableData(MakeCsv(100000, 20), 2);
         SetMessageBoxResponder({});
+        // Only a shown window lays out its panes: a hidden sheet's viewport has no size.
+        p->frame.resize(2000, 1000);
+        p->frame.show();
         return p;
     }();
     CSpreadSheet7& sheet = pane->doc.GetTableView()->GetDataSheet();
     QScrollBar* bar = sheet.verticalScrollBar();
     const int positions[] = {0, bar->maximum() / 2, bar->maximum()};
     bar->setValue(positions[state.range(0)]);
-    sheet.resize(1000, 800);
+    if (sheet.viewport()->size().isEmpty()) {
+        state.SkipWithError("the sheet's viewport has no pixels");
+        return;
+    }
     QImage image(sheet.viewport()->size(), QImage::Format_RGB32);
     state.counters["viewport_px"] = sheet.viewport()->width() * sheet.viewport()->height();
     state.counters["scroll_px"] = bar->value();

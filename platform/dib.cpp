@@ -87,6 +87,14 @@ QImage PackedDib::ToImage(const QRect& wanted) const
     return image;
 }
 
+DibRows PackedDib::Rows() const
+{
+    if (m_header.biBitCount != 24) return {ToImage(), false};
+    // The constant bytes make the image read-only: whatever would write to it works on a copy.
+    const QImage rows(m_bits.data(), Width(), Height(), static_cast<qsizetype>(m_stride), QImage::Format_BGR888);
+    return {rows, !IsTopDown()};
+}
+
 QImage PackedDib::ToReducedImage(const QRect& wanted, int reduction) const
 {
     if (reduction <= 1) return ToImage(wanted);

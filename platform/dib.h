@@ -49,6 +49,13 @@ constexpr std::int32_t DibPixelsPerMetre(int dpi)
     return static_cast<std::int32_t>((static_cast<std::int64_t>(dpi) * 10000 + 127) / 254);
 }
 
+// A picture as Qt draws it: an image of its pixels and whether the image holds the picture's
+// bottom row first, as a bitmap stores its rows unless it is top-down.
+struct DibRows {
+    QImage image;
+    bool bottomUp = false;
+};
+
 // A packed bitmap whose header, colour table and rows have been checked against the block that
 // holds them. It refers to the block, which must outlive it.
 class PackedDib {
@@ -67,6 +74,10 @@ public:
     // The pixels of an area given in picture coordinates (top row 0), clipped to the picture.
     QImage ToImage(const QRect& area) const;
     QImage ToImage() const { return ToImage(QRect(0, 0, Width(), Height())); }
+    // The whole picture with no copy of its pixels where Qt reads the rows as stored (24 bits per
+    // pixel): an image over the block's own bytes, in their order, which must stay as they are
+    // while it lives. Other depths come as a copy, top row first.
+    DibRows Rows() const;
     // The same area with each reduction × reduction block of its pixels (fewer at its right and
     // bottom edges) averaged into one: a picture shrunk a great deal is read once, never copied
     // whole at full size first.

@@ -158,14 +158,20 @@ DeviceFont::Character& DeviceFont::CharacterOf(char32_t codePoint) const
     return (*m_characters[page])[valid & 0xFF];
 }
 
-int DeviceFont::Advance(char32_t codePoint) const
+int DeviceFont::MeasureAdvance(char32_t codePoint) const
 {
-    Character& character = CharacterOf(codePoint);
-    if (!character.hasAdvance) {
-        character.advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
-        character.hasAdvance = true;
+    // Beyond Unicode, text holds the replacement character; its advance is measured each time.
+    const char32_t valid = codePoint > 0x10FFFF ? 0xFFFD : codePoint;
+    const int advance = RoundHalfAway(m_metrics.horizontalAdvance(QString::fromUcs4(&valid, 1)));
+    if (valid != codePoint) return advance;
+    const std::size_t page = codePoint >> 8;
+    if (page >= m_advances.size()) m_advances.resize(page + 1);
+    if (!m_advances[page]) {
+        m_advances[page] = std::make_unique<AdvancePage>();
+        m_advances[page]->fill(-1);
     }
-    return character.advance;
+    (*m_advances[page])[codePoint & 0xFF] = advance;
+    return advance;
 }
 
 QRectF DeviceFont::InkBounds(char32_t codePoint) const

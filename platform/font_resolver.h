@@ -39,8 +39,17 @@ public:
     int MaxCharWidth() const { return m_maxCharWidth; }
     // The face asked for writing in columns (its name began with an at sign).
     bool IsVertical() const { return m_vertical; }
-    // Advance of one code point, in whole device pixels.
-    int Advance(char32_t codePoint) const;
+    // Advance of one code point, in whole device pixels. Layout measures every character at each
+    // height it tries and drawing asks again, so an advance once known is read here inline.
+    int Advance(char32_t codePoint) const
+    {
+        const std::size_t page = codePoint >> 8;
+        if (page < m_advances.size() && m_advances[page]) {
+            const int known = (*m_advances[page])[codePoint & 0xFF];
+            if (known >= 0) return known;
+        }
+        return MeasureAdvance(codePoint);
+    }
     // The pixels the code point's glyph may cover, from the top-left corner of its cell.
     QRectF InkBounds(char32_t codePoint) const;
     // The font's own glyph for the code point, as drawn alone, in RawFont(); 0 when the face
@@ -60,17 +69,21 @@ private:
     // What is known of a code point, found the first time it is asked for. Drawing asks for it
     // several times for every character, so the table is indexed rather than hashed.
     struct Character {
-        int advance = 0;
         quint32 glyph = 0;
         QRectF ink;
-        bool hasAdvance = false;
         bool hasGlyph = false;
         bool hasInk = false;
     };
     using CharacterPage = std::array<Character, 256>;
     Character& CharacterOf(char32_t codePoint) const;
 
+    int MeasureAdvance(char32_t codePoint) const;
+
     mutable std::vector<std::unique_ptr<CharacterPage>> m_characters;
+    // The advances apart, in pages of their own: small enough to stay in the cache while a line
+    // is measured at one height after another. -1 for one not measured yet.
+    using AdvancePage = std::array<int, 256>;
+    mutable std::vector<std::unique_ptr<AdvancePage>> m_advances;
     mutable std::optional<QRawFont> m_raw;
 };
 

@@ -3,7 +3,6 @@
 #include "app/corvane_doc.h"
 #include "app/dialog_folders.h"
 #include "foundation/image.h"
-#include "foundation/packed_dib.h"
 #include "foundation/printer_utilities.h"
 #include "foundation/round.h"
 #include "platform/cdc.h"
@@ -80,10 +79,7 @@ bool CCorvaneView::RenderPrintPageToImage(const QString& path)
         dc.SetWindowExt(dpiX, dpiY);
         dc.SetWindowOrg(-Round(dpiX * offsetX), -Round(dpiY * offsetY));
         const bool backgroundPrinted = document->Settings().printBackground;
-        if (backgroundPrinted) {
-            const std::optional<PackedDib> dib = DibOfBlock(*background->GetDibHandle());
-            if (dib) DrawPrintedBackground(dc, dib->ToImage());
-        }
+        if (backgroundPrinted) DrawPrintedBackground(dc, PrintedPicture(background));
         DrawPrintedObjects(*document, dc, backgroundPrinted);
     }
     const GlobalBlock dib = PackedDibFromImage(page, DotsPerMetre(dpiX), DotsPerMetre(dpiY));

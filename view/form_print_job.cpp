@@ -19,14 +19,6 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 // The page area is widened so that objects reaching into it from outside are drawn whole.
 constexpr int kPageMargin = 10;
 
-QImage BackgroundImage(const CCorvaneDoc& document)
-{
-    const CImage* image = document.GetImage();
-    if (image == nullptr || image->GetDibHandle() == nullptr) return {};
-    const std::optional<PackedDib> dib = DibOfBlock(*image->GetDibHandle());
-    return dib ? dib->ToImage() : QImage();
-}
-
 // The test page's reference figure in hundredths of an inch: a 2 by 3 inch frame 2 inches from
 // the page corner and an arrow pointing at (1 inch, 1 inch).
 void DrawTestFigure(CDC& dc)
@@ -54,15 +46,29 @@ void DrawPrintedObjects(CCorvaneDoc& document, CDC& dc, bool backgroundPrinted)
     }
 }
 
-void DrawPrintedBackground(CDC& dc, const QImage& background)
+DibRows PrintedPicture(const CImage* image)
 {
-    if (background.isNull()) return;
+    if (image == nullptr || image->GetDibHandle() == nullptr) return {};
+    const std::optional<PackedDib> dib = DibOfBlock(*image->GetDibHandle());
+    return dib ? dib->Rows() : DibRows();
+}
+
+void DrawPrintedBackground(CDC& dc, const DibRows& background)
+{
+    if (background.image.isNull()) return;
     ScopedLogicalPainter logical(dc);
-    if (QPainter* painter = logical.Painter()) painter->drawImage(QPointF(0, 0), background);
+    QPainter* painter = logical.Painter();
+    if (painter == nullptr) return;
+    if (background.bottomUp) {
+        // Rows stored bottom first are turned over by the mapping, not by a copy.
+        painter->translate(0, background.image.height());
+        painter->scale(1, -1);
+    }
+    painter->drawImage(QPointF(0, 0), background.image);
 }
 
 FormPrintJob::FormPrintJob(CCorvaneView& view)
-    : m_view(view), m_document(*view.GetDocument()), m_background(BackgroundImage(m_document)),
+    : m_view(view), m_document(*view.GetDocument()), m_background(PrintedPicture(m_document.GetImage())),
       m_savedRecord(m_document.GetCurrentRecord()), m_savedModified(m_document.IsModified())
 {
     if (const CTable* table = m_document.GetTable()) m_records = table->GetCheckedRows();

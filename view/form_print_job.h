@@ -3,10 +3,13 @@
 // One print job of the form, whatever its device: a printer queue, a PDF file, the preview or
 // the test page. The job saves what merge printing changes (the object texts, the current
 // record, the modified flag) when it begins and gives it all back when it ends, so printing never
-// changes the document or its table. Pages are drawn one at a time, and the background picture
-// is converted once per job: every page draws the same QImage, which a PDF then holds once.
+// changes the document or its table. Pages are drawn one at a time, and every page draws the
+// background from the same QImage over the picture's own rows, so the picture is held once in
+// memory and a PDF embeds it once.
 
-#include <QImage>
+#include "platform/dib.h"
+#include "platform/retained_heap.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -14,6 +17,7 @@
 class CCorvaneDoc;
 class CCorvaneView;
 class CDC;
+class CImage;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -31,13 +35,15 @@ public:
     void DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page);
     // The texts of the page's record, and what follows from them, go into the objects.
     void SetPageTexts(int page);
-    // The background picture, converted once for the whole job; null without one.
-    const QImage& Background() const { return m_background; }
+    // The background picture every page draws; a null image without one.
+    const DibRows& Background() const { return m_background; }
 
 private:
+    // Pages allocate and free the same buffers one after the other: the heap keeps them.
+    RetainedHeap m_heap;
     CCorvaneView& m_view;
     CCorvaneDoc& m_document;
-    QImage m_background;
+    DibRows m_background;
     // The marked rows, looked up once: the job never changes the marks, and a page finds its
     // record here instead of walking the table again for each linked text.
     std::vector<int> m_records;
@@ -48,5 +54,8 @@ private:
 // The objects as paper shows them; with the background printed, objects that replace it are
 // laid on white first.
 void DrawPrintedObjects(CCorvaneDoc& document, CDC& dc, bool backgroundPrinted);
+// The picture as the pages draw it, over its own rows where it can be; it must stay as it is
+// while the result lives. A null image without a picture.
+DibRows PrintedPicture(const CImage* image);
 // Draws the background picture one image pixel per logical unit under the context's mapping.
-void DrawPrintedBackground(CDC& dc, const QImage& background);
+void DrawPrintedBackground(CDC& dc, const DibRows& background);

@@ -3,7 +3,6 @@
 #include "app/corvane_doc.h"
 #include "foundation/current_printer.h"
 #include "foundation/image.h"
-#include "foundation/packed_dib.h"
 #include "foundation/printer_utilities.h"
 #include "foundation/round.h"
 #include "foundation/units.h"
@@ -82,8 +81,7 @@ QImage PrintPosPreview::Render(QSize size) const
         dc.SetWindowOrg(mapping.windowOrg.x, mapping.windowOrg.y);
     };
     apply(background);
-    if (const std::optional<PackedDib> dib = DibOfBlock(*document.GetImage()->GetDibHandle()))
-        DrawPrintedBackground(dc, dib->ToImage());
+    DrawPrintedBackground(dc, PrintedPicture(document.GetImage()));
     apply(objects);
     DrawPrintedObjects(document, dc, backgroundPrinted);
     return picture;

@@ -1,10 +1,18 @@
 #include "tests/printing/print_form_fixture.h"
 
+#include "foundation/image.h"
 #include "foundation/printer_utilities.h"
+#include "platform/dib_from_image.h"
 #include "res/command_ids.h"
 #include "res/string_table.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 #include <cups/cups.h>
 
@@ -45,8 +53,41 @@ TEST_F(PrintForm, PageCountFollowsTheMarksTheTableObjectAndTheLinks)
     EXPECT_EQ(doc().GetPrintPageCount(), 1) << "no background";
 }
 
+// The images the PDF's pages draw: one entry for each time a page draws one, with the number of
+// the object that holds its pixels.
+std::vector<int> PdfImageObjects(const QString& path)
+{
+    std::vector<int> objects;
+    const QStringList lines = ToolOutput(QStringLiteral("pdfimages"), {"-list", path}).split(u'\n', Qt::SkipEmptyParts);
+    // Two heading lines; the object number is the eleventh column.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() > 10) objects.push_back(fields[10].toInt());
+    }
+    return objects;
+}
+
+// The grey level of a point of a page rendered at 10 dpi, given in tenths of an inch.
+int PdfPageGreyAt(const QString& path, int page, QPoint tenths)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    ToolOutput(QStringLiteral("pdftoppm"),
+               {"-r", "10", "-gray", "-singlefile", "-f", QString::number(page), "-l", QString::number(page), path, stem});
+    const QImage rendered(stem + QStringLiteral(".pgm"));
+    return rendered.valid(tenths) ? qGray(rendered.pixel(tenths)) : -1;
+}
+
 TEST_F(PrintForm, PdfPrinterWritesOnePagePerMarkedRowAndLeavesTheDocumentAlone)
 {
+    // The picture's bottom three inches are black at the left, so a page drawn upside down shows.
+    QImage picture(1654, 2339, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(0, 2339 - 600, 600, 600, Qt::black);
+    const GlobalBlock dib = PackedDibFromImage(picture, 7874, 7874);
+    auto background = std::make_unique<CImage>();
+    background->SetDIB(&dib);
+    doc().SetImage(std::move(background));
     const Snapshot before = Take();
     const QString printerBefore = CurrentPrinter::Instance().Name();
     const QString path = WritePdf(QStringLiteral("merge.pdf"));
@@ -55,6 +96,13 @@ TEST_F(PrintForm, PdfPrinterWritesOnePagePerMarkedRowAndLeavesTheDocumentAlone)
     for (int k = 1; k <= 7; ++k) {
         const QString text = PdfPageText(path, k);
         EXPECT_EQ(text, CellValue(MarkedRow(k), 2)) << "page " << k;
+    }
+    const std::vector<int> images = PdfImageObjects(path);
+    ASSERT_EQ(images.size(), 7u) << "each page draws the background";
+    EXPECT_EQ(std::count(images.begin(), images.end(), images.front()), 7) << "all pages draw one embedded picture";
+    for (int k : {1, 7}) {
+        EXPECT_LT(PdfPageGreyAt(path, k, {10, 100}), 64) << "page " << k << ", 1 inch in, 10 inches down";
+        EXPECT_GT(PdfPageGreyAt(path, k, {10, 20}), 192) << "page " << k << ", 1 inch in, 2 inches down";
     }
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(CurrentPrinter::Instance().Name(), printerBefore);

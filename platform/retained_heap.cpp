@@ -1,0 +1,35 @@
+#include "platform/retained_heap.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+int g_retaining = 0;
+
+#if defined(__GLIBC__)
+// glibc's own starting value.
+constexpr int kDefaultTrimThreshold = 128 * 1024;
+// More than any job frees at the top of the heap between two of its allocations.
+constexpr int kRetainedTrimThreshold = 1 << 30;
+#endif
+
+} // namespace
+
+RetainedHeap::RetainedHeap()
+{
+#if defined(__GLIBC__)
+    if (g_retaining == 0) mallopt(M_TRIM_THRESHOLD, kRetainedTrimThreshold);
+#endif
+    ++g_retaining;
+}
+
+RetainedHeap::~RetainedHeap()
+{
+    if (--g_retaining > 0) return;
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+    malloc_trim(0);
+#endif
+}
