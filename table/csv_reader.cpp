@@ -59,15 +59,15 @@ enum class CsvEncoding { Utf8, Cp932, Unreadable };
 // A file is UTF-8 when a byte-order mark says so, or when it is valid UTF-8 throughout and either
 // holds characters beyond Latin-1 or is no code page 932 text. A file of ASCII and half-width
 // kana may be valid UTF-8 of Latin-1 letters too ("ﾃｱ" is "ñ"), and is read as the code page. A
-// file with NUL bytes, or that is text of neither, is no table.
+// file with NUL bytes, or that is text of neither, is no table; whether a file that is no UTF-8 is
+// text of the code page is learnt as it is decoded, so that large files are not walked twice.
 CsvEncoding DecideCsvEncoding(QByteArrayView bytes, bool bom)
 {
     if (bytes.contains('\0')) return CsvEncoding::Unreadable;
     const Utf8Scan utf8 = ScanUtf8(bytes);
     if (bom) return utf8.valid ? CsvEncoding::Utf8 : CsvEncoding::Unreadable;
-    const bool cp932 = IsCp932Text(bytes);
-    if (utf8.valid && (utf8.beyondLatin1 || !cp932)) return CsvEncoding::Utf8;
-    return cp932 ? CsvEncoding::Cp932 : CsvEncoding::Unreadable;
+    if (utf8.valid && (utf8.beyondLatin1 || !IsCp932Text(bytes))) return CsvEncoding::Utf8;
+    return CsvEncoding::Cp932;
 }
 
 class RecordBuilder {
@@ -90,10 +90,12 @@ public:
             m_text.resize(start + bytes.size());
             QChar* end = m_decoder.appendToBuffer(m_text.data() + start, bytes);
             m_text.truncate(end - m_text.constData());
-        } else {
-            AppendFromCp932(m_text, bytes);
+        } else if (!AppendFromCp932(m_text, bytes)) {
+            m_allText = false;
         }
     }
+    // Every byte decoded so far was text of its encoding.
+    bool AllText() const { return m_allText; }
     void EndField()
     {
         if (m_fields < m_maxColumns) {
@@ -131,6 +133,7 @@ private:
     std::vector<quint32> m_ends;
     int m_fields = 0;
     bool m_cut = false;
+    bool m_allText = true;
 };
 
 } // namespace
@@ -218,6 +221,10 @@ CsvReadResult ReadCsvRecords(QByteArrayView bytes, int maxRows, int maxColumns, 
         }
         if (separator == '\r') ++i;
         endRecord();
+    }
+    if (!record.AllText()) {
+        result = CsvReadResult();
+        result.unreadable = true;
     }
     return result;
 }
