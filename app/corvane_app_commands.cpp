@@ -25,12 +25,13 @@ void CCorvaneApp::OnAttrDefaults()
 {
     EndTextEditing();
     if (!m_document) return;
-    AttrDefaults values = ReadAttrDefaults();
+    const AttrDefaults shown = ReadAttrDefaults();
+    AttrDefaults values = shown;
     CAttrDefaultDlg dialog(values, m_document->Settings().fixedTexts, OfferedDateFormats(), m_mainFrame.get());
     m_pAttrDefaultDlg = &dialog;
     const int result = m_mainFrame ? m_mainFrame->RunBesideFontBar(dialog) : RunModalDialog(dialog);
     m_pAttrDefaultDlg = nullptr;
-    if (result == IDOK) WriteAttrDefaults(values);
+    if (result == IDOK) WriteAttrDefaults(values, shown);
 }
 
 CAttrDefaultDlg* OpenAttrDefaultDlg()

@@ -1,6 +1,7 @@
 #include "app/corvane_doc.h"
 
 #include "app/document_file_items.h"
+#include "app/old_layout_reading.h"
 #include "foundation/c_locale_number.h"
 #include "foundation/current_printer.h"
 #include "foundation/image.h"
@@ -210,10 +211,7 @@ void CCorvaneDoc::ReadOldLayout(CArchive& ar, const OldLayoutHeader& header, Loa
         TakeOldLayoutTableState(header, *m_state.table);
     }
 
-    LONG showFieldInfo = 0;
-    ar >> showFieldInfo;
-    // These editions kept the flag in the upper half of the word.
-    m_state.settings.showFieldInfo = (static_cast<DWORD>(showFieldInfo) >> 16) != 0;
-    SerializeZoom(ar, outside.view);
-    m_state.objects = ReadDrawObjectList(ar);
+    OldLayoutTail tail = ReadOldLayoutTail(ar, outside.view);
+    m_state.settings.showFieldInfo = tail.showFieldInfo;
+    m_state.objects = std::move(tail.objects);
 }

@@ -2,14 +2,11 @@
 
 #include "app/dialog_folders.h"
 #include "app/old_layout.h"
-#include "foundation/c_locale_number.h"
+#include "app/old_layout_reading.h"
 #include "foundation/image.h"
 #include "image/background_file.h"
 #include "image/image_open_dialog.h"
-#include "platform/archive.h"
-#include "platform/archive_exception.h"
 #include "platform/file_dialog.h"
-#include "platform/file_exception.h"
 #include "platform/message_box.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
@@ -29,21 +26,6 @@ const QString kTableFilter = QStringLiteral(
 QString NamedFile(const QString& folder, const QString& name)
 {
     return QString(folder + u'\\' + name).replace(u'\\', u'/');
-}
-
-// The header of an old layout, read again on its own; none when the file does not hold one.
-std::optional<OldLayoutHeader> ReadHeader(const QString& path, double version)
-{
-    try {
-        CArchive ar = CArchive::ForLoadingFromFile(path);
-        QString first;
-        ar >> first;
-        return ReadOldLayoutHeader(ar, first, version == DocumentVersion::Layout1);
-    } catch (const CFileException&) {
-        return std::nullopt;
-    } catch (const CArchiveException&) {
-        return std::nullopt;
-    }
 }
 
 // A replacement picture, asked for until one loads or the user gives up.
@@ -96,8 +78,8 @@ TableChoice AskForTable(std::unique_ptr<CTable>& table, QWidget* parent)
 int CCorvaneDoc::LoadOldLayoutFiles(const QString& path, double version)
 {
     m_oldLayoutFiles = OldLayoutFiles();
-    const std::optional<OldLayoutHeader> header = ReadHeader(path, version);
-    // A file that holds no header is refused by the reading itself.
+    const std::optional<OldLayoutHeader> header = ReadWholeOldLayout(*this, path, version);
+    // A file that no longer reads is refused by the reading itself.
     if (!header) return 0;
     QWidget* parent = m_pFormView;
 

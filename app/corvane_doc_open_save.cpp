@@ -4,7 +4,7 @@
 #include "app/dialog_folders.h"
 #include "app/document_file_items.h"
 #include "app/document_lock.h"
-#include "foundation/c_locale_number.h"
+#include "app/old_layout_reading.h"
 #include "foundation/image.h"
 #include "image/img_type_dialog.h"
 #include "platform/archive.h"
@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLockFile>
 
 #include <optional>
@@ -42,28 +41,6 @@ constexpr int kJpegFormat = 1;
 bool IsMiltea2File(const QString& path)
 {
     return path.right(3).compare(QLatin1String("cw2"), Qt::CaseInsensitive) == 0;
-}
-
-// The version text at the start of a document file; nullopt when the file cannot be read.
-// The edition a file's version field names: none when the file cannot be read, 0 when its first
-// item is no version of a known edition (the oldest layout, or no document at all, which only
-// reading it whole can tell apart).
-std::optional<double> ReadFileVersion(const QString& path)
-{
-    try {
-        CArchive ar = CArchive::ForLoadingFromFile(path);
-        QString text;
-        ar >> text;
-        bool isNumber = false;
-        const double version = QLocale::c().toDouble(text, &isNumber);
-        const bool known = isNumber && (version == DocumentVersion::Layout1 ||
-                                        (version >= DocumentVersion::CurrentLayout && version <= DocumentVersion::Current));
-        return known ? version : DocumentVersion::Unversioned;
-    } catch (const CFileException&) {
-        return std::nullopt;
-    } catch (const CArchiveException&) {
-        return DocumentVersion::Unversioned;
-    }
 }
 
 } // namespace
@@ -130,15 +107,21 @@ int CCorvaneDoc::PrepareOpen(const QString& path)
 {
     if (!HasDocumentExtension(path))
         return 0;
-    if (IsMiltea2File(path))
-        AfxMessageBox(IDS_MILTEA2_SAVE_AS, MB_OK);
-    const std::optional<double> version = ReadFileVersion(path);
+    const std::optional<double> version = ReadDocumentVersion(path);
     if (!version)
         return 0;
-    // The oldest layout is told from other bytes only once it has been read (OnOpenDocument).
-    if (*version != DocumentVersion::Unversioned && *version < DocumentVersion::Current)
+    // Only the whole reading tells the oldest layout from a file that is no document: such a file
+    // gets its one message before anything is said of editions or looked for on disk.
+    const bool oldLayout = *version < DocumentVersion::CurrentLayout;
+    if (oldLayout && !ReadWholeOldLayout(*this, path, *version)) {
+        AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    if (IsMiltea2File(path))
+        AfxMessageBox(IDS_MILTEA2_SAVE_AS, MB_OK);
+    if (*version < DocumentVersion::Current)
         AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
-    return *version < DocumentVersion::CurrentLayout ? LoadOldLayoutFiles(path, *version) : 0;
+    return oldLayout ? LoadOldLayoutFiles(path, *version) : 0;
 }
 
 bool CCorvaneDoc::OnOpenDocument(const QString& path)
@@ -165,8 +148,6 @@ bool CCorvaneDoc::OnOpenDocument(const QString& path)
         return false;
     }
     m_pDocLock = std::move(lock);
-    if (GetFileVersion() == DocumentVersion::Unversioned)
-        AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
 
     if (Settings().fixedTexts.isEmpty())
         CCorvaneApp::LoadFixWordHistory(Settings().fixedTexts);

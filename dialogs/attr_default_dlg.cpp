@@ -66,12 +66,13 @@ AttrDefaults ReadAttrDefaults()
     return values;
 }
 
-void WriteAttrDefaults(const AttrDefaults& values)
+void WriteAttrDefaults(const AttrDefaults& values, const AttrDefaults& shown)
 {
-    for (const IntKey& key : kIntKeys) WriteProfileInt(kEnviron, QLatin1String(key.name), values.*key.member);
-    WriteProfileInt(kEnviron, QStringLiteral("Color"), static_cast<int>(values.color));
-    WriteProfileString(kEnviron, QStringLiteral("FontName"), values.fontName);
-    WriteProfileString(kEnviron, QStringLiteral("DateFormat"), values.dateFormat);
+    for (const IntKey& key : kIntKeys)
+        if (values.*key.member != shown.*key.member) WriteProfileInt(kEnviron, QLatin1String(key.name), values.*key.member);
+    if (values.color != shown.color) WriteProfileInt(kEnviron, QStringLiteral("Color"), static_cast<int>(values.color));
+    if (values.fontName != shown.fontName) WriteProfileString(kEnviron, QStringLiteral("FontName"), values.fontName);
+    if (values.dateFormat != shown.dateFormat) WriteProfileString(kEnviron, QStringLiteral("DateFormat"), values.dateFormat);
 }
 
 CAttrDefaultDlg::CAttrDefaultDlg(AttrDefaults& values, QStringList& fixedTexts, const QStringList& dateFormats,

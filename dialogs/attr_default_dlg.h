@@ -43,7 +43,9 @@ struct AttrDefaults {
 };
 
 AttrDefaults ReadAttrDefaults();
-void WriteAttrDefaults(const AttrDefaults& values);
+// Writes the values that differ from those `shown`; the rest keep what is stored, or stay absent,
+// so that an absent "Line" goes on giving new texts their own line count rather than the 1 shown.
+void WriteAttrDefaults(const AttrDefaults& values, const AttrDefaults& shown);
 
 class CAttrDefaultDlg : public QDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -138,44 +139,103 @@ namespace {
 struct Cp932Table {
     std::array<char16_t, 256> single{};
     std::vector<char16_t> pairs = std::vector<char16_t>(65536, defaultCharacter);
+    // The byte pairs that are characters of the code page, 1 each; bytes, not bits, for speed.
+    std::vector<unsigned char> mapped = std::vector<unsigned char>(65536, 0);
+    // What a byte at the start of a character is to text of the code page.
+    enum ByteKind : unsigned char { Single, Lead, NoText };
+    std::array<ByteKind, 256> kinds{};
 
     Cp932Table()
     {
         for (int byte = 0; byte < 256; ++byte) {
             const QString text = FromCp932(QByteArray(1, static_cast<char>(byte)));
             single[byte] = text.isEmpty() ? defaultCharacter : text.front().unicode();
+            kinds[byte] = IsLeadByte(static_cast<unsigned char>(byte)) ? Lead : Single;
         }
+        for (const SingleByteExtra& extra : singleByteExtras) kinds[extra.byte] = NoText;
+        Converter strict("UTF-16LE", "CP932");
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
             for (int trail = 0x40; trail <= 0xFC; ++trail) {
                 if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
                 const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                const QString text = FromCp932(QByteArray(pair, 2));
-                if (text.size() == 1) pairs[lead << 8 | trail] = text.front().unicode();
+                const char* in = pair;
+                size_t inLeft = 2;
+                unsigned char unit[4] = {};
+                char* out = reinterpret_cast<char*>(unit);
+                size_t outLeft = sizeof unit;
+                if (!strict.Convert(in, inLeft, out, outLeft) || inLeft != 0 || outLeft != 2) continue;
+                pairs[lead << 8 | trail] = static_cast<char16_t>(unit[0] | unit[1] << 8);
+                mapped[lead << 8 | trail] = 1;
             }
         }
     }
 };
 
-} // namespace
-
-void AppendFromCp932(QString& out, QByteArrayView bytes)
+const Cp932Table& TheCp932Table()
 {
     static const Cp932Table table;
+    return table;
+}
+
+} // namespace
+
+bool IsCp932Text(QByteArrayView bytes)
+{
+    const Cp932Table& table = TheCp932Table();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = in + bytes.size();
+    while (in < end) {
+        const unsigned char byte = *in++;
+        if (byte < 0x80) continue;
+        switch (table.kinds[byte]) {
+        case Cp932Table::Single: break;
+        case Cp932Table::Lead:
+            if (in == end || !table.mapped[byte << 8 | *in++]) return false;
+            break;
+        case Cp932Table::NoText: return false;
+        }
+    }
+    return true;
+}
+
+qsizetype FirstCharacterCp932Lacks(const QString& text)
+{
+    const auto unwritten = [](const QString& part) {
+        return ToCp932(part).count('?') - part.count(u'?');
+    };
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }) || unwritten(text) == 0)
+        return -1;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+        if (unwritten(text.mid(at, units)) > 0) return at;
+        at += units;
+    }
+    return -1;
+}
+
+bool AppendFromCp932(QString& out, QByteArrayView bytes)
+{
+    const Cp932Table& table = TheCp932Table();
     const qsizetype start = out.size();
     out.resize(start + bytes.size());
     char16_t* put = reinterpret_cast<char16_t*>(out.data()) + start;
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = in + bytes.size();
+    unsigned char text = 1;
     while (in < end) {
         const unsigned char byte = *in++;
         if (byte < 0x80) {
             *put++ = byte;
         } else if (IsLeadByte(byte) && in < end && IsTrailByte(*in)) {
-            *put++ = table.pairs[byte << 8 | *in++];
+            const int pair = byte << 8 | *in++;
+            *put++ = table.pairs[pair];
+            text &= table.mapped[pair];
         } else {
             *put++ = table.single[byte];
+            text &= table.kinds[byte] == Cp932Table::Single;
         }
     }
     out.truncate(put - reinterpret_cast<char16_t*>(out.data()));
+    return text != 0;
 }

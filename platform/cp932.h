@@ -20,5 +20,14 @@ QByteArray ToCp932(const QString& text);
 QString LeftWithinCp932Bytes(const QString& text, qsizetype bytes);
 
 // Appends the text of `bytes` to `out`, decoded as FromCp932 does, through a table built once:
-// the readers of large files decode field by field without a call into iconv for each.
-void AppendFromCp932(QString& out, QByteArrayView bytes);
+// the readers of large files decode field by field without a call into iconv for each. False when
+// the bytes are no text of the code page (see IsCp932Text); they are decoded all the same.
+bool AppendFromCp932(QString& out, QByteArrayView bytes);
+
+// Whether the bytes are text of the code page: every lead byte followed by a trail byte that
+// makes a character with it, and none of the single bytes that only Windows maps (see above).
+bool IsCp932Text(QByteArrayView bytes);
+
+// Where the first character of `text` stands that the code page does not hold (a surrogate pair
+// counting as one character); -1 when ToCp932 writes every character.
+qsizetype FirstCharacterCp932Lacks(const QString& text);

@@ -31,7 +31,7 @@ bool CRecentFileList::Contains(const QString& path) const
     return std::find(m_names.begin(), m_names.end(), path) != m_names.end();
 }
 
-void CRecentFileList::Add(const QString& path)
+void CRecentFileList::Add(QString path)
 {
     if (m_names.empty() || path.isEmpty())
         return;
@@ -39,7 +39,7 @@ void CRecentFileList::Add(const QString& path)
     if (found == m_names.end())
         found = m_names.end() - 1;
     std::rotate(m_names.begin(), found, found + 1);
-    m_names.front() = path;
+    m_names.front() = std::move(path);
 }
 
 void CRecentFileList::Remove(int index)

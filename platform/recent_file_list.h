@@ -23,7 +23,8 @@ public:
     bool Contains(const QString& path) const;
 
     // Puts the path first; a path already in the list moves there, otherwise the last one goes.
-    void Add(const QString& path);
+    // Taken by value, as the path may be one of the list's own entries.
+    void Add(QString path);
     // The entries behind move up one place.
     void Remove(int index);
 

@@ -8,23 +8,66 @@ namespace {
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
-bool IsValidUtf8(QByteArrayView bytes)
+struct Utf8Scan {
+    bool valid = true;
+    // A character beyond Latin-1, as a Japanese table holds them (kana, kanji, full-width forms).
+    // The Latin-1 letters have two bytes each, which code page 932 may read as two half-width kana.
+    bool beyondLatin1 = false;
+};
+
+Utf8Scan ScanUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    constexpr qsizetype chunk = 1 << 16;
-    QString scratch(chunk + 4, Qt::Uninitialized);
-    // Stateless: a character cut at a chunk boundary must not count as an error, so each chunk
-    // ends on the start of a character.
-    qsizetype position = 0;
-    while (position < bytes.size()) {
-        qsizetype end = std::min(bytes.size(), position + chunk);
-        while (end < bytes.size() && end > position && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
-        if (end == position) return false;
-        decoder.appendToBuffer(scratch.data(), bytes.sliced(position, end - position));
-        if (decoder.hasError()) return false;
-        position = end;
+    Utf8Scan scan;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = in + bytes.size();
+    while (in < end) {
+        const unsigned char lead = *in++;
+        if (lead < 0x80) continue;
+        int trailing = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the first trail byte
+        if (lead >= 0xC2 && lead <= 0xDF) trailing = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            trailing = 2;
+            if (lead == 0xE0) low = 0xA0;       // no overlong forms
+            else if (lead == 0xED) high = 0x9F; // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            trailing = 3;
+            if (lead == 0xF0) low = 0x90;
+            else if (lead == 0xF4) high = 0x8F; // nothing beyond U+10FFFF
+        } else {
+            scan.valid = false;
+            return scan;
+        }
+        if (end - in < trailing || in[0] < low || in[0] > high) {
+            scan.valid = false;
+            return scan;
+        }
+        for (int i = 1; i < trailing; ++i) {
+            if ((in[i] & 0xC0) != 0x80) {
+                scan.valid = false;
+                return scan;
+            }
+        }
+        in += trailing;
+        scan.beyondLatin1 = scan.beyondLatin1 || lead > 0xC3;
     }
-    return true;
+    return scan;
+}
+
+enum class CsvEncoding { Utf8, Cp932, Unreadable };
+
+// A file is UTF-8 when a byte-order mark says so, or when it is valid UTF-8 throughout and either
+// holds characters beyond Latin-1 or is no code page 932 text. A file of ASCII and half-width
+// kana may be valid UTF-8 of Latin-1 letters too ("ﾃｱ" is "ñ"), and is read as the code page. A
+// file with NUL bytes, or that is text of neither, is no table; whether a file that is no UTF-8 is
+// text of the code page is learnt as it is decoded, so that large files are not walked twice.
+CsvEncoding DecideCsvEncoding(QByteArrayView bytes, bool bom)
+{
+    if (bytes.contains('\0')) return CsvEncoding::Unreadable;
+    const Utf8Scan utf8 = ScanUtf8(bytes);
+    if (bom) return utf8.valid ? CsvEncoding::Utf8 : CsvEncoding::Unreadable;
+    if (utf8.valid && (utf8.beyondLatin1 || !IsCp932Text(bytes))) return CsvEncoding::Utf8;
+    return CsvEncoding::Cp932;
 }
 
 class RecordBuilder {
@@ -47,10 +90,12 @@ public:
             m_text.resize(start + bytes.size());
             QChar* end = m_decoder.appendToBuffer(m_text.data() + start, bytes);
             m_text.truncate(end - m_text.constData());
-        } else {
-            AppendFromCp932(m_text, bytes);
+        } else if (!AppendFromCp932(m_text, bytes)) {
+            m_allText = false;
         }
     }
+    // Every byte decoded so far was text of its encoding.
+    bool AllText() const { return m_allText; }
     void EndField()
     {
         if (m_fields < m_maxColumns) {
@@ -88,21 +133,22 @@ private:
     std::vector<quint32> m_ends;
     int m_fields = 0;
     bool m_cut = false;
+    bool m_allText = true;
 };
 
 } // namespace
 
 CsvReadResult ReadCsvRecords(QByteArrayView bytes, int maxRows, int maxColumns, QStringView mark, CSheetModel* sheet)
 {
-    bool utf8 = false;
-    if (bytes.startsWith(QByteArrayView(kBom))) {
-        bytes = bytes.sliced(3);
-        utf8 = true;
-    } else {
-        utf8 = IsValidUtf8(bytes);
-    }
-
+    const bool bom = bytes.startsWith(QByteArrayView(kBom));
+    if (bom) bytes = bytes.sliced(3);
     CsvReadResult result;
+    const CsvEncoding encoding = DecideCsvEncoding(bytes, bom);
+    if (encoding == CsvEncoding::Unreadable) {
+        result.unreadable = true;
+        return result;
+    }
+    const bool utf8 = encoding == CsvEncoding::Utf8;
     RecordBuilder record(utf8, maxColumns, mark);
     QByteArray quoted;
     const char* data = bytes.data();
@@ -175,6 +221,10 @@ CsvReadResult ReadCsvRecords(QByteArrayView bytes, int maxRows, int maxColumns, 
         }
         if (separator == '\r') ++i;
         endRecord();
+    }
+    if (!record.AllText()) {
+        result = CsvReadResult();
+        result.unreadable = true;
     }
     return result;
 }

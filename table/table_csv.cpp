@@ -1,5 +1,6 @@
 #include "table/table.h"
 
+#include "dialogs/column_letters.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "table/csv_reader.h"
@@ -26,6 +27,27 @@ void AppendCsvField(QByteArray& line, const QString& text)
     line += '"';
 }
 
+// A character code page 932 lacks is written as "?": the user hears of the first one, with its
+// cell, and says whether to go on.
+bool AskBeforeWritingCharactersCp932Lacks(const CTable& table)
+{
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+        for (int column = 0; column < table.GetColCount(); ++column) {
+            const QString text = table.GetCellText(row, column);
+            const qsizetype at = FirstCharacterCp932Lacks(text);
+            if (at < 0) continue;
+            const QString character = text.mid(at, text.at(at).isHighSurrogate() ? 2 : 1);
+            const QString message = QStringLiteral("ｾﾙ%1%2の文字「%3」はCSVﾌｧｲﾙに保存できません。\n"
+                                                   "保存できない文字を「?」にして保存しますか？")
+                                        .arg(ColumnLetters(column + 1))
+                                        .arg(row + 1)
+                                        .arg(character);
+            return AfxMessageBox(message, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool CTable::AskBeforeSavingWithoutSettings()
@@ -36,6 +58,7 @@ bool CTable::AskBeforeSavingWithoutSettings()
 bool CTable::WriteCsvFile(const QString& path)
 {
     if (!AskBeforeSavingWithoutSettings()) return true;
+    if (!AskBeforeWritingCharactersCp932Lacks(*this)) return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray line;
@@ -69,6 +92,7 @@ bool CTable::ReadCsvFile(const QString& path)
     sheet.SetMaxCols(maxColumns + 1);
     const CsvReadResult read = ReadCsvRecords(bytes, maxRows, maxColumns, u"1", &sheet);
     ShowProgress(50);
+    if (read.unreadable) return false;
     if (read.rows == 0) {
         AfxMessageBox(QStringLiteral("ｶﾝﾏ区切り形式の表データがありませんでした。"));
         return false;

@@ -88,7 +88,8 @@ void CCorvaneView::StoreEditedText(CDrawObj& object, const QString& text)
     if (object.AddUndoStep(ObjectUndoAction::TextEdit)) doc->PushUndoGroup({&object});
     object.m_strExpression.clear();
     object.SetText(text, true);
-    object.SetText(object.FormatNumberText(), true);
+    // The format is for the form and the paper: a linked cell keeps the value as it was typed.
+    object.SetText(object.FormatNumberText(), false);
     doc->AddRecentTexts(text);
     AfterTextChanged(object);
     doc->SetModifiedFlag();

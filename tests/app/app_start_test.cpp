@@ -10,12 +10,14 @@
 #include "res/string_table.h"
 #include "table/table_view.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/document_file_fixture.h"
 #include "tests/support/modal_responder.h"
 #include "tests/support/qstring_printer.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -351,6 +353,46 @@ TEST_F(AppStart, TheFileMenuShowsTheRecentFilesAndAFileThatCannotBeOpenedLeavesT
     EXPECT_TRUE(frame.OnCommand(ID_FILE_MRU_FILE1));
     EXPECT_EQ(RecentFileItems(OpenedRecentFileMenu(frame)), QStringList({QString::fromUtf8(u8"最近使ったファイル (disabled)")}));
     EXPECT_FALSE(frame.OnCommand(ID_FILE_MRU_FILE1));
+}
+
+// Choosing the second entry used to leave the list naming the first file twice.
+TEST_F(AppStart, ARecentFileChosenFromTheMenuMovesToTheTopAndTheOthersKeepTheirOrder)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const char* name : {"a.cv3", "b.cv3", "c.cv3"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(BackgroundImageFile().Bytes());
+        paths << file.fileName();
+    }
+    const QString &a = paths[0], &b = paths[1], &c = paths[2];
+    StoreRecentFiles({c, b, a});
+    std::unique_ptr<CCorvaneApp> app = StartApp();
+    CMainFrame& frame = *app->GetMainFrame();
+    const auto choose = [&](int place) {
+        QMenu& menu = OpenedRecentFileMenu(frame);
+        for (QAction* action : menu.actions())
+            if (action->data().toUInt() == ID_FILE_MRU_FILE1 + static_cast<unsigned>(place)) action->trigger();
+        return app->GetDocument()->GetPathName();
+    };
+    struct Step {
+        int place;
+        QString opened;
+        QStringList list;
+    };
+    const Step steps[] = {
+        {2, a, {a, c, b, ""}},
+        {1, c, {c, a, b, ""}},
+        {2, b, {b, c, a, ""}},
+        {2, a, {a, b, c, ""}},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(choose(step.place), step.opened);
+        EXPECT_EQ(RecentFiles(*app), step.list);
+    }
+    app->ExitInstance();
+    EXPECT_EQ(StoredRecentFiles(), steps[3].list);
 }
 
 TEST_F(AppStart, TheEndMakesThePrinterOfTheStartCurrentAgain)

@@ -6,6 +6,7 @@
 #include "objects/face_name.h"
 #include "platform/cmd_ui.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "res/command_ids.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_responder.h"
@@ -15,6 +16,10 @@
 #include "view/main_frame.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -70,6 +75,32 @@ TEST_F(AttrDefaultRoute, TheFontToolbarAndTheColourMenuChooseForTheOpenDialog)
     EXPECT_TRUE(Frame().OnCommand(ID_COLOR_FIRST + 9));
     EXPECT_EQ(text->m_crText, RGB(255, 0, 0));
     EXPECT_TRUE(Frame().OnCommand(ID_FONT_BOLD));
+}
+
+// An unchanged OK used to store the line count of 1 it shows for an absent entry, so new texts
+// kept to one line instead of 999.
+TEST_F(AttrDefaultRoute, OkStoresOnlyWhatTheUserChanged)
+{
+    struct Case {
+        const char* typedLineCount;  // null: left as shown
+        int newTextLines;
+    };
+    for (const Case& c : {Case{nullptr, 999}, Case{"3", 3}}) {
+        ClearEnvironSettings();
+        ModalResponder responder;
+        responder.AnswerDialog([&](QDialog& dialog) {
+            if (c.typedLineCount) {
+                auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("lineCount"));
+                line->selectAll();
+                QTest::keyClicks(line, QLatin1String(c.typedLineCount));
+            }
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return dialog.result();
+        });
+        ASSERT_TRUE(Frame().OnCommand(ID_ATTR_DEFAULTS));
+        EXPECT_EQ(GetProfileInt(QStringLiteral("Environ"), QStringLiteral("Line"), -1), c.typedLineCount ? 3 : -1);
+        EXPECT_EQ(CDrawRect(CRect(0, 0, 10, 10), app->GetDocument()).m_nMaxLines, c.newTextLines);
+    }
 }
 
 // With nothing selected the colour button still opens the menu for the dialog.

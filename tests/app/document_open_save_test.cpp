@@ -2,6 +2,7 @@
 #include "app/corvane_doc.h"
 #include "foundation/current_printer.h"
 #include "image/img_type_dialog.h"
+#include "platform/cmd_ui.h"
 #include "platform/message_box.h"
 #include "platform/recent_file_list.h"
 #include "platform/standard_ids.h"
@@ -15,6 +16,9 @@
 #include "view/main_frame.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -27,6 +31,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <random>
 
 namespace {
 
@@ -350,6 +356,55 @@ TEST_F(DocumentOpenSave, AFileThatIsNoDocumentGetsTheUnreadableMessageAlone)
         EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
         EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61668)})) << bytes.toHex().toStdString();
     }
+}
+
+// Noise and a picture named as documents used to be taken for the oldest edition: their missing
+// picture and table data were asked for, and the document was left as if modified.
+TEST_F(DocumentOpenSave, NoiseAndAPictureNamedAsDocumentsGetTheUnreadableMessageAloneAndChangeNothing)
+{
+    std::mt19937 random(7);
+    QByteArray noise(5000, Qt::Uninitialized);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    QImage photo(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, random());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPG"));
+    // "FF D8 FF" counts a first string of 0xFFD8 bytes, which the picture holds.
+    ASSERT_GT(jpeg.size(), 0xFFD8 + 3);
+
+    const QString form = WriteFile(QStringLiteral("form.cv3"), BackgroundImageFile().Bytes());
+    ASSERT_EQ(m_app->OpenDocumentFile(form), &doc());
+    CMainFrame& frame = *m_app->GetMainFrame();
+    const auto choose = [](const QString& path) {
+        return [path](QDialog& dialog) {
+            dynamic_cast<QFileDialog&>(dialog).selectFile(path);
+            return int(IDOK);
+        };
+    };
+    for (const QByteArray& bytes : {noise, jpeg}) {
+        const QString path = WriteFile(QStringLiteral("noise.cv3"), bytes);
+        ModalResponder modal;
+        modal.AnswerDialog(choose(path));
+        modal.AnswerMessageBox(IDOK);
+        EXPECT_TRUE(Command(ID_FILE_OPEN));
+        EXPECT_EQ(Texts(modal), QStringList({res::LoadString(61668)}));
+        EXPECT_EQ(modal.DialogCount(), 1);
+        EXPECT_EQ(doc().GetPathName(), form);
+        EXPECT_FALSE(doc().IsModified());
+        QAction& save = frame.CommandAction(ID_FILE_SAVE);
+        CCmdUI ui(ID_FILE_SAVE, &save);
+        frame.UpdateCommandUI(ui);
+        EXPECT_FALSE(save.isEnabled());
+    }
+    // Nothing is asked before the next open.
+    ModalResponder modal;
+    const QString other = WriteFile(QStringLiteral("other.cv3"), BackgroundImageFile().Bytes());
+    modal.AnswerDialog(choose(other));
+    EXPECT_TRUE(Command(ID_FILE_OPEN));
+    EXPECT_TRUE(modal.MessageBoxes().empty());
+    EXPECT_EQ(doc().GetPathName(), other);
 }
 
 // "No" to saving used to clear the flag before the open, so a failed open left the edits unflagged.

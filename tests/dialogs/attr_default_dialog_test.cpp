@@ -56,7 +56,7 @@ TEST_F(AttrDefaults, EveryKeyIsReadAndWrittenUnderItsOwnName)
     EXPECT_EQ(read, expected);
 
     ClearEnvironSettings();
-    WriteAttrDefaults(expected);
+    WriteAttrDefaults(expected, ::AttrDefaults{});
     for (const auto& [key, value] : ints)
         EXPECT_EQ(GetProfileInt(QStringLiteral("Environ"), QLatin1String(key), -1), value) << key;
     EXPECT_EQ(ReadAttrDefaults(), expected);

@@ -99,6 +99,7 @@ TEST(TableFile, AFailedLoadKeepsTheOldTable)
     const Case cases[] = {
         {QStringLiteral("cut.mtd"), truncated, QString()},
         {QStringLiteral("empty.csv"), QByteArray(), QStringLiteral("表データがありませんでした。")},
+        {QStringLiteral("binary.csv"), QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), QString()},
         {QStringLiteral("text.xls"), "not a workbook", QStringLiteral("MicroSoft Excel 97ー2002 ワークブックファイル形式ではありません。")},
     };
     for (const Case& c : cases) {

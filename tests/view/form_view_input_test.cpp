@@ -201,6 +201,35 @@ TEST_F(FormViewInput, EndingTheEditCommitsAComposition)
     EXPECT_EQ(a.m_strText, QStringLiteral("にほん"));
 }
 
+// Typing a number into a text with a currency format used to store the formatted text in the cell.
+TEST_F(FormViewInput, ALinkedCellGetsTheTypedNumberAndTheTextShowsItFormatted)
+{
+    auto table = std::make_unique<CTable>();
+    table->NewTable(2, 2);
+    table->SetCellText(0, 1, QStringLiteral("5"));
+    doc().SetTable(std::move(table));
+    CDrawRect& a = AddText({10, 10, 210, 40}, QStringLiteral("5"));
+    a.m_bThousands = true;
+    a.m_bCurrency = true;
+    a.m_nCurrencyKind = 0;
+    ASSERT_TRUE(a.SetLinkColumn(2));
+    view().Select(&a, false);
+
+    Press(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    ASSERT_TRUE(view().IsEditingText());
+    QTest::keyClicks(view().GetTextEditor(), QStringLiteral("234567"));
+    QTest::keyPress(view().GetTextEditor(), Qt::Key_Tab);
+    ASSERT_FALSE(view().IsEditingText());
+    EXPECT_EQ(doc().GetTable()->GetCellText(0, 1), QStringLiteral("1234567"));
+    EXPECT_EQ(a.FormatNumberText(), QString::fromUtf8(u8"¥1,234,567"));
+
+    auto& frame = static_cast<CFrameWnd&>(view().GetParentFrame());
+    frame.OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc().GetTable()->GetCellText(0, 1), QStringLiteral("5"));
+    frame.OnCommand(ID_EDIT_REDO);
+    EXPECT_EQ(doc().GetTable()->GetCellText(0, 1), QStringLiteral("1234567"));
+}
+
 TEST_F(FormViewInput, DroppedTableColumnLinksTheTextUnderThePoint)
 {
     auto table = std::make_unique<CTable>();
