@@ -21,6 +21,10 @@
 class CDC;
 class CDrawObj;
 
+// What a key types into a text: its characters without the control characters, which are no
+// text; empty for a key that types nothing.
+QString TypedText(const QKeyEvent& event);
+
 class CTextEditWnd : public QWidget {
     Q_OBJECT
 
