@@ -1,6 +1,7 @@
 #include "dialogs/auto_recog_dialog.h"
 
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "view/number_field.h"
 
 #include <QDialogButtonBox>
@@ -14,7 +15,7 @@
 
 #include <cmath>
 
-CAutoRecogDlg::CAutoRecogDlg(QWidget* parent) : QDialog(parent), m_shrink(new QLineEdit(this))
+CAutoRecogDlg::CAutoRecogDlg(QWidget* parent) : QDialog(parent), m_shrink(NewNumberField(this))
 {
     setWindowTitle(QStringLiteral("自動表認識"));
     m_shrink->setObjectName(QStringLiteral("shrink"));

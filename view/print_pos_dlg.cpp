@@ -9,6 +9,7 @@
 #include "platform/dialog_buttons.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "view/print_pos_preview.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@ QDoubleSpinBox* NewSpin(int decimals, double step)
     spin->setDecimals(decimals);
     spin->setSingleStep(step);
     spin->setKeyboardTracking(false);
+    KeepInputMethodOff(*spin);
     return spin;
 }
 
