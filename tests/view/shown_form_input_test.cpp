@@ -222,6 +222,48 @@ TEST_F(ShownForm, NumberFieldsTakeNothingFromTheInputMethod)
     }
 }
 
+TEST_F(ShownForm, AQuickSnappedDragMakesTheTextItCrossed)
+{
+    view().m_nZoomNum = view().m_nZoomDenom = 1;
+    view().ApplyZoom();
+    frame().CommandAction(ID_SNAP_TO_GRID).trigger();
+    ASSERT_TRUE(doc.IsSnapToGrid());
+    // Grid step 10. A single move that snaps on neither axis leaves the corner at the press.
+    const struct {
+        const char* name;
+        QPoint to;
+        CRect made;
+    } cases[] = {
+        {"across and down", {80, 74}, {10, 30, 80, 70}},
+        {"across, too little down for a drag", {60, 32}, {10, 30, 60, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame().CommandAction(ID_TOOL_TEXT).trigger();
+        Drag({13, 26}, c.to);
+        ASSERT_EQ(view().m_selection.size(), 1u);
+        EXPECT_EQ(view().m_selection.front()->GetNormalizedPosition(), c.made);
+        const std::unique_ptr<CDrawObj> gone = doc.RemoveObject(view().m_selection.front());
+        view().m_selection.clear();
+    }
+}
+
+TEST_F(ShownForm, TheFaceBoxStaysEmptyWithNoTextSelected)
+{
+    CLocalComboBox& face = frame().GetFontBar().GetFaceCombo();
+    frame().GetFontBar().OnUpdateCmdUI();
+    EXPECT_TRUE(face.currentText().isEmpty());
+    // In the box and out again: leaving it applies its empty text, which names no face.
+    QTest::mouseClick(face.lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(face.HasFocus());
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
+    view().setFocus(Qt::MouseFocusReason);
+    frame().GetFontBar().OnUpdateCmdUI();
+    EXPECT_FALSE(face.HasFocus());
+    EXPECT_EQ(face.currentText(), QString());
+    EXPECT_EQ(face.currentIndex(), -1);
+}
+
 TEST_F(ShownForm, AGridDividerIsCaughtAFewPixelsOffItsLineAtAnyZoom)
 {
     for (const int zoom : {100, 50}) {
