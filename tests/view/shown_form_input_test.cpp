@@ -3,6 +3,8 @@
 
 #include "image/zoom_toolbar.h"
 #include "objects/draw_rect.h"
+#include "platform/cdc.h"
+#include "platform/gdi_structs.h"
 #include "objects/draw_temp_texts.h"
 #include "objects/obj_tool.h"
 #include "res/command_ids.h"
@@ -262,6 +264,39 @@ TEST_F(ShownForm, TheFaceBoxStaysEmptyWithNoTextSelected)
     EXPECT_FALSE(face.HasFocus());
     EXPECT_EQ(face.currentText(), QString());
     EXPECT_EQ(face.currentIndex(), -1);
+}
+
+// The glyphs inside a text's frame, as the form view shows them at 100 % and as a page prints them.
+TEST_F(ShownForm, BoldFromTheToolbarIsDrawnAsItIsPrinted)
+{
+    view().m_nZoomNum = view().m_nZoomDenom = 1;
+    view().ApplyZoom();
+    // A proportional face and a fixed-pitch one, neither of which has a bold face of its own.
+    for (const char16_t* face : {u"ＭＳ Ｐゴシック", u"ＭＳ 明朝"}) {
+        SCOPED_TRACE(QString::fromUtf16(face).toStdString());
+        CDrawRect& text = AddSelectedText({20, 20, 300, 60}, QStringLiteral("太字 Bold"));
+        SetFaceName(text.m_logFont, QString::fromUtf16(face));
+        text.LayoutText();
+        // No tint behind the text: the screen shows the form's own white, as paper does.
+        text.m_nDisplayTransparency = 100;
+        const QRect inside(22, 22, 276, 36);
+        const auto printed = [&text, &inside] {
+            QImage page(600, 600, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            CDC dc(page);
+            text.Draw(dc, true);
+            return page.copy(inside);
+        };
+        const QImage regular = printed();
+        frame().CommandAction(ID_FONT_BOLD).trigger();
+        ASSERT_EQ(text.m_logFont.lfWeight, 700);
+        const QImage bold = printed();
+        ASSERT_NE(bold, regular);
+        // Without the selection's handle marks.
+        view().Select(nullptr, false);
+        EXPECT_EQ(view().grab().toImage().convertToFormat(QImage::Format_RGB32).copy(inside), bold);
+        const std::unique_ptr<CDrawObj> gone = doc.RemoveObject(&text);
+    }
 }
 
 TEST_F(ShownForm, AGridDividerIsCaughtAFewPixelsOffItsLineAtAnyZoom)
