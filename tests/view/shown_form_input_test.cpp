@@ -5,6 +5,8 @@
 #include "objects/draw_rect.h"
 #include "platform/cdc.h"
 #include "platform/gdi_structs.h"
+#include "platform/numeric_input.h"
+#include "platform/spin_button.h"
 #include "objects/draw_temp_texts.h"
 #include "objects/obj_tool.h"
 #include "res/command_ids.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -207,20 +210,31 @@ TEST_F(ShownFormWithTable, AnEntryPickedFromAZoomBoxsListIsApplied)
 
 TEST_F(ShownForm, NumberFieldsTakeNothingFromTheInputMethod)
 {
-    CLocalComboBox& zoom = frame().GetImageBar().GetComboBox();
-    CFontSizeCombo& size = frame().GetFontBar().GetSizeCombo();
-    for (QComboBox* box : {static_cast<QComboBox*>(&zoom), static_cast<QComboBox*>(&size)}) {
-        SCOPED_TRACE(box->metaObject()->className());
-        box->setEditText(QStringLiteral("50"));
-        for (QWidget* field : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit())}) {
-            QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
-            QApplication::sendEvent(field, &query);
-            EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
-            QInputMethodEvent typed;
-            typed.setCommitString(QStringLiteral("１００"));
-            QApplication::sendEvent(field, &typed);
-        }
-        EXPECT_EQ(box->currentText(), QStringLiteral("50"));
+    // The toolbars' number boxes, an edit with a spin and a dialog's number edit.
+    QLineEdit spinEdit;
+    const CSpinButton spin(spinEdit);
+    const std::unique_ptr<QLineEdit> numberEdit(NewNumberField());
+    QComboBox& zoom = frame().GetImageBar().GetComboBox();
+    QComboBox& size = frame().GetFontBar().GetSizeCombo();
+    const struct {
+        const char* name;
+        QWidget* field;
+        QLineEdit* edit;
+    } cases[] = {
+        {"zoom box", &zoom, zoom.lineEdit()}, {"zoom box's edit", zoom.lineEdit(), zoom.lineEdit()},
+        {"size box", &size, size.lineEdit()}, {"size box's edit", size.lineEdit(), size.lineEdit()},
+        {"spin's edit", &spinEdit, &spinEdit}, {"number edit", numberEdit.get(), numberEdit.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit->setText(QStringLiteral("50"));
+        QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+        QApplication::sendEvent(c.field, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("１００"));
+        QApplication::sendEvent(c.field, &typed);
+        EXPECT_EQ(c.edit->text(), QStringLiteral("50"));
     }
 }
 
