@@ -313,6 +313,16 @@ TEST_F(ShownForm, BoldFromTheToolbarIsDrawnAsItIsPrinted)
     }
 }
 
+// A zoom change lays the window out again, the table pane's grid too, whose model has rows the
+// grid has not counted yet (the sanitizer sees any read past its row offsets).
+TEST_F(ShownForm, TheWindowIsLaidOutAgainAfterAZoomChange)
+{
+    AddSelectedText({20, 20, 300, 60}, QStringLiteral("x"));
+    view().m_nZoomNum = view().m_nZoomDenom = 100;
+    view().ApplyZoom();
+    EXPECT_FALSE(view().grab().isNull());
+}
+
 TEST_F(ShownForm, AGridDividerIsCaughtAFewPixelsOffItsLineAtAnyZoom)
 {
     for (const int zoom : {100, 50}) {
