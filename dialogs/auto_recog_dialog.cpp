@@ -1,6 +1,7 @@
 #include "dialogs/auto_recog_dialog.h"
 
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "platform/spin_button.h"
 #include "view/number_field.h"
 
@@ -16,7 +17,7 @@
 #include <cmath>
 
 CAutoRecogDlg::CAutoRecogDlg(QWidget* parent)
-    : QDialog(parent), m_shrink(new QLineEdit(this)), m_spin(new CSpinButton(*m_shrink, this))
+    : QDialog(parent), m_shrink(NewNumberField(this)), m_spin(new CSpinButton(*m_shrink, this))
 {
     setWindowTitle(QStringLiteral("自動表認識"));
     m_shrink->setObjectName(QStringLiteral("shrink"));

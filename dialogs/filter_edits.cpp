@@ -1,8 +1,13 @@
 #include "dialogs/filter_edits.h"
 
+#include "platform/numeric_input.h"
+
 #include <QKeyEvent>
 
-CFilterEdit::CFilterEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), m_accepts(accepts) {}
+CFilterEdit::CFilterEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), m_accepts(accepts)
+{
+    KeepInputMethodOff(*this);
+}
 
 bool CFilterEdit::Accept(Accepts accepts, QChar ch, const QString& text, int start, int end)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_buttons.h"
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "table/integer_field.h"
 
 #include <QDialogButtonBox>
@@ -17,7 +18,7 @@ constexpr int kMaxDpi = 3000;
 
 } // namespace
 
-CImageDpiDlg::CImageDpiDlg(QWidget* parent) : QDialog(parent), m_dpi(new QLineEdit(this))
+CImageDpiDlg::CImageDpiDlg(QWidget* parent) : QDialog(parent), m_dpi(NewNumberField(this))
 {
     setWindowTitle(QStringLiteral("背景画像の解像度(dpi)設定"));
     m_dpi->setObjectName(QStringLiteral("dpi"));

@@ -4,6 +4,7 @@
 #include "foundation/image.h"
 #include "image/image_messages.h"
 #include "platform/message_box.h"
+#include "platform/numeric_input.h"
 #include "platform/pdf_pages.h"
 #include "platform/spin_button.h"
 #include "res/string_table.h"
@@ -57,7 +58,7 @@ CImageOpenDialog::CImageOpenDialog(bool open, const QString& defaultExtension, c
     m_password = new QLineEdit(m_pdfGroup);
     // The password is shown masked; the field keeps exactly what is typed, wherever it is edited.
     m_password->setEchoMode(QLineEdit::Password);
-    m_dpi = new QLineEdit(m_pdfGroup);
+    m_dpi = NewNumberField(m_pdfGroup);
     m_previewButton = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), m_pdfGroup);
     m_previewButton->setAutoDefault(false);
     m_status = new QLabel(panel);

@@ -7,6 +7,7 @@
 #include "platform/dialog_buttons.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "view/grid_settings_dialog.h"
 
 #include <QButtonGroup>
@@ -121,7 +122,7 @@ CSkewCorrectDlg::CSkewCorrectDlg(const CImage& image, int unit, QWidget* parent,
 
     auto* angleBox = new QGroupBox(QStringLiteral("傾き補正角 "), this);
     auto* angleLayout = new QHBoxLayout(angleBox);
-    m_angleText = new QLineEdit(angleBox);
+    m_angleText = NewNumberField(angleBox);
     m_angleText->setObjectName(QStringLiteral("angle"));
     auto* up = new QPushButton(QStringLiteral("▲"), angleBox);
     auto* down = new QPushButton(QStringLiteral("▼"), angleBox);

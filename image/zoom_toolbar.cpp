@@ -2,6 +2,7 @@
 
 #include "app/corvane_doc.h"
 #include "platform/message_box.h"
+#include "platform/numeric_input.h"
 #include "view/corvane_view.h"
 #include "view/local_combo_box.h"
 #include "view/main_frame.h"
@@ -49,6 +50,7 @@ CZoomToolBar::CZoomToolBar(CMainFrame& frame) : m_frame(frame), m_pCombo(new CLo
     m_pCombo->setMinimumWidth(QFontMetrics(m_pCombo->font()).averageCharWidth() * 15);
     for (int preset : kPresets) m_pCombo->addItem(PercentText(preset));
     m_pCombo->setCurrentIndex(-1);
+    KeepInputMethodOff(*m_pCombo);
     connect(m_pCombo, &CLocalComboBox::TextCommitted, this, &CZoomToolBar::ApplyZoomText);
 }
 

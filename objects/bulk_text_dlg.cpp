@@ -3,6 +3,7 @@
 #include "app/corvane_doc.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "platform/status_bar.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
@@ -23,6 +24,7 @@ QSpinBox* MakeCountBox(QWidget* parent)
     auto* box = new QSpinBox(parent);
     box->setRange(0, kMostCells);
     box->setValue(1);
+    KeepInputMethodOff(*box);
     return box;
 }
 

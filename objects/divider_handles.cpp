@@ -5,12 +5,21 @@
 #include "platform/cdc.h"
 #include "view/corvane_view.h"
 
-CRect DividerHandleRect(const CDrawObj& object, CRect line, bool horizontal, CCorvaneView* view)
+#include <QApplication>
+
+#include <algorithm>
+
+int DividerHitDistance()
+{
+    return std::max(2, QApplication::startDragDistance() / 2);
+}
+
+CRect DividerHandleRect(const CDrawObj& object, CRect line, bool horizontal, CCorvaneView* view, int reach)
 {
     if (!view && object.m_pDocument) view = object.m_pDocument->GetFormView();
     if (view) view->DocToClientRect(line);
-    if (horizontal) line.InflateRect(0, 1);
-    else line.InflateRect(1, 0);
+    if (horizontal) line.InflateRect(0, reach);
+    else line.InflateRect(reach, 0);
     return line;
 }
 

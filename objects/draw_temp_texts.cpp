@@ -125,7 +125,8 @@ CRect CDrawTempTexts::GetHandleRect(int handle, CCorvaneView* view)
     const CRect rect = GetNormalizedPosition();
     const int at = static_cast<int>(offset);
     return DividerHandleRect(*this, row ? CRect(rect.left, rect.top + at, rect.right, rect.top + at)
-                                        : CRect(rect.left + at, rect.top, rect.left + at, rect.bottom), row, view);
+                                        : CRect(rect.left + at, rect.top, rect.left + at, rect.bottom), row, view,
+                              DividerHitDistance());
 }
 
 Qt::CursorShape CDrawTempTexts::GetHandleCursor(int handle)

@@ -56,7 +56,12 @@ CObjTool* CObjTool::FindTool(int toolId)
 
 bool CObjTool::IsClick(CPoint point)
 {
-    return std::abs(point.x - s_drag.pressPoint.x) < kClickTravel && std::abs(point.y - s_drag.pressPoint.y) < kClickTravel;
+    return !IsDragAlong(point, true) && !IsDragAlong(point, false);
+}
+
+bool CObjTool::IsDragAlong(CPoint point, bool horizontal)
+{
+    return (horizontal ? std::abs(point.x - s_drag.pressPoint.x) : std::abs(point.y - s_drag.pressPoint.y)) >= kClickTravel;
 }
 
 CPoint CObjTool::ToDoc(const CCorvaneView* view, CPoint point)

@@ -92,6 +92,9 @@ public:
 protected:
     // The point lies under 9 client pixels from the press point each way: the drag was a click.
     static bool IsClick(CPoint point);
+    // Whether the pointer has gone as far from the press as a drag does, across (`horizontal`) or
+    // down the view.
+    static bool IsDragAlong(CPoint point, bool horizontal);
     // A client point in document units, and back.
     static CPoint ToDoc(const CCorvaneView* view, CPoint point);
     static CPoint ToClient(const CCorvaneView* view, CPoint point);

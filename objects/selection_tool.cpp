@@ -308,10 +308,17 @@ void CSelectionTool::EndRubberBand(CCorvaneView* view)
     view->SelectWithinRect(band, true);
 }
 
-void CSelectionTool::GiveNewObjectLeastSize(CCorvaneView* view)
+void CSelectionTool::GiveNewObjectLeastSize(CCorvaneView* view, CPoint point)
 {
     CDrawObj* created = view->m_selection.front();
     CRect rect = created->m_rcPosition;
+    // Snapping moves the dragged corner only once the pointer has gone past a grid line the way it
+    // travels, so a quick drag may end with the corner still at the press. An axis the pointer
+    // crossed as far as a drag goes then takes the release point, snapped as a new point is.
+    CPoint released = ToDoc(view, point);
+    if (view->GetDocument()->IsSnapToGrid() || view->GetDocument()->IsSnapToGuides()) released = view->SnapPoint(released);
+    if (std::abs(rect.right - rect.left) < kLeastCreatedSize && IsDragAlong(point, true)) rect.left = released.x;
+    if (std::abs(rect.bottom - rect.top) < kLeastCreatedSize && IsDragAlong(point, false)) rect.top = released.y;
     GrowAwayFrom(rect.left, rect.right);
     GrowAwayFrom(rect.top, rect.bottom);
     created->SetPositionRect(rect.left, rect.top, rect.right, rect.bottom);
@@ -339,7 +346,7 @@ void CSelectionTool::OnLButtonUp(CCorvaneView* view, unsigned flags, CPoint poin
         if (s_drag.mode == DragMode::RubberBand) {
             EndRubberBand(view);
         } else if (s_drag.mode == DragMode::Handle && !view->m_selection.empty() && GetCurrentToolId() != ToolId::Selection) {
-            GiveNewObjectLeastSize(view);
+            GiveNewObjectLeastSize(view, point);
         }
         if (s_drag.mode != DragMode::None) view->Invalidate();
     }

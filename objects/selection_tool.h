@@ -31,7 +31,7 @@ private:
     static void OpenUndoSteps(CCorvaneView* view);
     static void MoveSelectionBy(CCorvaneView* view, CSize offset, CPoint docPoint, bool axisLocked);
     static void EndRubberBand(CCorvaneView* view);
-    static void GiveNewObjectLeastSize(CCorvaneView* view);
+    static void GiveNewObjectLeastSize(CCorvaneView* view, CPoint point);
     static void CommitOrCancelUndoSteps(CCorvaneView* view, CPoint point);
     // Previous point minus drag start point, in document units.
     static CSize TravelSinceDragStart(CCorvaneView* view);

@@ -1,5 +1,7 @@
 #include "platform/scan_source_dialog.h"
 
+#include "platform/numeric_input.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -31,6 +33,7 @@ CScanSourceDialog::CScanSourceDialog(QWidget* parent, const QString& deviceName,
     auto* form = new QFormLayout;
     form->addRow(new QLabel(deviceName, this));
     m_resolution->setRange(lowestDpi, highestDpi);
+    KeepInputMethodOff(*m_resolution);
     m_resolution->setSuffix(QStringLiteral(" dpi"));
     form->addRow(QStringLiteral("解像度(&R):"), m_resolution);
     m_mode->addItems({QStringLiteral("カラー"), QStringLiteral("グレー"), QStringLiteral("白黒")});

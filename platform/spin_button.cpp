@@ -1,5 +1,7 @@
 #include "platform/spin_button.h"
 
+#include "platform/numeric_input.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,6 +39,7 @@ CSpinButton::CSpinButton(QLineEdit& buddy, QWidget* parent) : QWidget(parent), m
     connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
     setEnabled(buddy.isEnabled());
     buddy.installEventFilter(this);
+    KeepInputMethodOff(buddy);
 }
 
 void CSpinButton::SetRange(int low, int high)

@@ -113,6 +113,7 @@ private:
     int RowAtY(int y) const;
     int ColAtX(int x) const;
     Hit HitTest(QPoint pos) const;
+    void EnsureRowOffsets() const;
     void RebuildRowOffsets() const;
     void UpdateScrollBars();
     void EnsureVisible(int col, int row);

@@ -4,6 +4,7 @@
 #include "foundation/paper_codes.h"
 #include "foundation/printer_utilities.h"
 #include "platform/message_box.h"
+#include "platform/numeric_input.h"
 #include "res/command_ids.h"
 #include "res/string_table.h"
 #include "table/table.h"
@@ -110,7 +111,7 @@ bool CCVPageSetupPage::OnInitDialog()
     auto* marginLayout = new QFormLayout(marginBox);
     const char8_t* marginNames[4] = {u8"上 : ", u8"下 : ", u8"左 : ", u8"右 : "};
     for (int i = 0; i < 4; ++i) {
-        m_margins[i] = new QLineEdit;
+        m_margins[i] = NewNumberField();
         marginLayout->addRow(Text(marginNames[i]), m_margins[i]);
     }
     middle->addWidget(marginBox);

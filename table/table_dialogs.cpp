@@ -1,6 +1,7 @@
 #include "table/table_dialogs.h"
 
 #include "platform/dialog_buttons.h"
+#include "platform/numeric_input.h"
 #include "table/integer_field.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +16,8 @@ namespace {
 
 QLineEdit* AddField(QFormLayout& form, const QString& label, int value)
 {
-    auto* edit = new QLineEdit(QString::number(value));
+    QLineEdit* edit = NewNumberField();
+    edit->setText(QString::number(value));
     form.addRow(label, edit);
     return edit;
 }

@@ -2,6 +2,7 @@
 
 #include "app/corvane_doc.h"
 #include "platform/message_box.h"
+#include "platform/numeric_input.h"
 #include "table/table_view.h"
 #include "table/table_zoom.h"
 #include "view/local_combo_box.h"
@@ -25,6 +26,7 @@ CTableZoomToolBar::CTableZoomToolBar(CCorvaneDoc& document, CMainFrame& frame)
     setObjectName(QStringLiteral("TableZoomToolBar"));
     for (int preset : kPresets) m_pZoomBox->addItem(ZoomText(preset));
     m_pZoomBox->setMinimumContentsLength(6);
+    KeepInputMethodOff(*m_pZoomBox);
     connect(m_pZoomBox, &CLocalComboBox::TextCommitted, this, [this] { ApplyZoomText(); });
     SyncZoomText();
 }

@@ -92,7 +92,9 @@ bool CCorvaneView::OnKeyDown(QKeyEvent& event)
         default: break;
         }
     }
-    if (!ctrl && !shift && event.key() != Qt::Key_Control && event.key() != Qt::Key_Alt) SendCommand(ID_EDIT_TEXT_DIRECT);
+    // Keys with Alt are the menu bar's.
+    const bool alt = event.modifiers() & Qt::AltModifier;
+    if (!ctrl && !shift && !alt && event.key() != Qt::Key_Control && event.key() != Qt::Key_Alt) SendCommand(ID_EDIT_TEXT_DIRECT);
     return false;
 }
 
@@ -100,8 +102,10 @@ void CCorvaneView::OnChar(QKeyEvent& event)
 {
     if (event.text().isEmpty()) return;
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
-    const bool shift = event.modifiers() & Qt::ShiftModifier;
-    if (ctrl || shift || IsTab(event)) return;
+    const bool alt = event.modifiers() & Qt::AltModifier;
+    // A capital is typed with Shift: a key that types text opens the editor with or without it.
+    const bool shiftWithoutText = (event.modifiers() & Qt::ShiftModifier) && TypedText(event).isEmpty();
+    if (ctrl || alt || shiftWithoutText || IsTab(event)) return;
     SendCommand(ID_EDIT_TEXT_DIRECT);
     // The character that opened the editor is its first input, replacing the selected text.
     if (m_pEditor) QApplication::sendEvent(m_pEditor, &event);

@@ -7,6 +7,7 @@
 #include "objects/face_name.h"
 #include "platform/gdi_structs.h"
 #include "platform/message_box.h"
+#include "platform/numeric_input.h"
 #include "res/command_ids.h"
 #include "view/corvane_view.h"
 #include "view/font_face_item_delegate.h"
@@ -42,13 +43,6 @@ QString WithoutAt(const QString& face)
     return face.startsWith(QLatin1Char('@')) ? face.mid(1) : face;
 }
 
-// The box is empty and selects nothing.
-void ClearBox(CLocalComboBox& box)
-{
-    box.setCurrentIndex(-1);
-    box.setEditText(QString());
-}
-
 } // namespace
 
 std::span<const int> FixedFontSizes()
@@ -76,6 +70,7 @@ int ParseFontSize(const QString& text)
 CFontSizeCombo::CFontSizeCombo(CMainFrame& frame, QWidget* parent) : CLocalComboBox(frame, parent)
 {
     lineEdit()->setMaxLength(kSizeTextLimit);
+    KeepInputMethodOff(*this);
 }
 
 void CFontSizeCombo::FillSizes(const QString& face)
@@ -234,7 +229,7 @@ void CFontToolBar::SyncFaceCombo()
     const QString face = WithoutAt(FaceName(first.m_logFont));
     const std::vector<CDrawObj*> texts = SelectedTexts();
     if (!std::all_of(texts.begin(), texts.end(), [&face](const CDrawObj* t) { return WithoutAt(FaceName(t->m_logFont)) == face; })) {
-        ClearBox(*m_pFaceCombo);
+        m_pFaceCombo->SelectString(QString());
         return;
     }
     const QString text = FontFaceText(face, first.m_logFont.lfCharSet);
@@ -248,7 +243,7 @@ void CFontToolBar::SyncSizeCombo()
     const int height = view->m_selection.front()->m_logFont.lfHeight;
     const std::vector<CDrawObj*> texts = SelectedTexts();
     if (!std::all_of(texts.begin(), texts.end(), [height](const CDrawObj* t) { return t->m_logFont.lfHeight == height; })) {
-        ClearBox(*m_pSizeCombo);
+        m_pSizeCombo->SelectString(QString());
         return;
     }
     m_pSizeCombo->SetSize(std::abs(height));

@@ -5,6 +5,7 @@
 #include "platform/dialog_buttons.h"
 #include "platform/modal_seam.h"
 #include "platform/message_box.h"
+#include "platform/numeric_input.h"
 #include "res/command_ids.h"
 #include "view/number_field.h"
 #include "view/unit_names.h"
@@ -41,8 +42,8 @@ CGridSettingsDialog::CGridSettingsDialog(int unit, double stepX, double stepY, C
       m_color(color),
       m_dpiX(dpiX),
       m_dpiY(dpiY),
-      m_spacingX(new QLineEdit(this)),
-      m_spacingY(new QLineEdit(this)),
+      m_spacingX(NewNumberField(this)),
+      m_spacingY(NewNumberField(this)),
       m_colorSample(new QPushButton(this)),
       m_inFront(new QRadioButton(QStringLiteral("最前面"), this)),
       m_behind(new QRadioButton(QStringLiteral("最背面"), this))

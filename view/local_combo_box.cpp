@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QToolBar>
 
+#include <utility>
+
 CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(parent), m_frame(frame)
 {
     setEditable(true);
@@ -15,10 +17,25 @@ CLocalComboBox::CLocalComboBox(CMainFrame& frame, QWidget* parent) : QComboBox(p
     setInsertPolicy(QComboBox::NoInsert);
     // Out of the window's tab order, so that the form, not a box, has the keyboard at the start.
     setFocusPolicy(Qt::ClickFocus);
+    // An item picked from the list (with the mouse, or with the arrows and Enter) becomes the
+    // box's text only after the list has closed.
+    connect(this, &QComboBox::activated, this, [this] { CommitAfterClosing(); });
+}
+
+void CLocalComboBox::CommitAfterClosing()
+{
+    if (!std::exchange(m_bClosing, false)) return;
+    Q_EMIT TextCommitted();
 }
 
 void CLocalComboBox::SelectString(const QString& text, bool exact)
 {
+    // Every item begins with an empty text; asking for none clears the box instead.
+    if (text.isEmpty()) {
+        setCurrentIndex(-1);
+        setEditText(QString());
+        return;
+    }
     const int index = findText(text, exact ? Qt::MatchFixedString : Qt::MatchStartsWith);
     if (index >= 0)
         setCurrentIndex(index);
@@ -65,7 +82,9 @@ void CLocalComboBox::showPopup()
 void CLocalComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    Q_EMIT TextCommitted();
+    // A pick follows at once; a list closed without one commits the text it leaves.
+    m_bClosing = true;
+    QMetaObject::invokeMethod(this, &CLocalComboBox::CommitAfterClosing, Qt::QueuedConnection);
 }
 
 bool PlaceBoxOnToolBar(QToolBar& bar, int index, QWidget& box)

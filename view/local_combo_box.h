@@ -18,7 +18,7 @@ public:
     bool HasFocus() const { return hasFocus() || (lineEdit() && lineEdit()->hasFocus()); }
     QString GetCurText() const { return currentText(); }
     // Selects the first item that reads `text` (or, unless `exact`, begins with it), whatever the
-    // case, or puts the text into the edit field when none does.
+    // case, or puts the text into the edit field when none does. An empty text empties the box.
     void SelectString(const QString& text, bool exact = true);
 
 Q_SIGNALS:
@@ -34,6 +34,12 @@ protected:
     void hidePopup() override;
 
     CMainFrame& m_frame;
+
+private:
+    void CommitAfterClosing();
+
+    // The list closed: its text is committed once the item picked, if any, has become the text.
+    bool m_bClosing = false;
 };
 
 // Puts the box in place of the bar's separator at the index; false when there is none there.

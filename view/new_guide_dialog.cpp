@@ -2,6 +2,7 @@
 
 #include "platform/dialog_buttons.h"
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "view/number_field.h"
 #include "view/unit_names.h"
 
@@ -24,7 +25,7 @@ CNewGuideDlg::CNewGuideDlg(int orientation, int unit, double position, QWidget* 
       m_nOrientation(orientation),
       m_nUnit(unit),
       m_dPosition(position),
-      m_position(new QLineEdit(this)),
+      m_position(NewNumberField(this)),
       m_unitName(new QLabel(this)),
       m_horizontal(new QRadioButton(QStringLiteral("水平"), this)),
       m_vertical(new QRadioButton(QStringLiteral("垂直"), this))

@@ -10,6 +10,7 @@
 #include "platform/dialog_buttons.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/numeric_input.h"
 #include "res/scale_toggle_bitmaps.h"
 #include "view/print_pos_preview.h"
 
@@ -50,6 +51,7 @@ QDoubleSpinBox* NewSpin(int decimals, double step)
     spin->setDecimals(decimals);
     spin->setSingleStep(step);
     spin->setKeyboardTracking(false);
+    KeepInputMethodOff(*spin);
     return spin;
 }
 

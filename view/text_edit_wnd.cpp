@@ -468,18 +468,46 @@ QFont CTextEditWnd::ZoomedFont() const
     return ResolveDeviceFont(FontAtCaret(), static_cast<double>(m_nZoomNum) / m_nZoomDen, this)->Font();
 }
 
-void CTextEditWnd::DrawComposition(CDC& dc) const
+void CTextEditWnd::DrawLines(CDC& dc)
 {
-    LOGFONT underlined = FontAtCaret();
-    underlined.lfUnderline = 1;
-    const ScopedFont font(dc, underlined);
-    const int oldMode = dc.SetBkMode(OPAQUE);
-    const COLORREF oldBack = dc.SetBkColor(RGB(255, 255, 255));
+    if (m_lines.empty()) return;
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColor = dc.SetTextColor(m_crText);
-    dc.TextOut(m_ptCaretLogical.x, m_ptCaretLogical.y, m_strPreedit);
+    PrepareLayout(m_layout);
+    m_layout.DrawText(dc, false, true);
     dc.SetTextColor(oldColor);
-    dc.SetBkColor(oldBack);
     dc.SetBkMode(oldMode);
+}
+
+void CTextEditWnd::DrawComposition(CDC& dc, QPainter& painter)
+{
+    const int start = std::min(m_nAnchor, m_nCaret);
+    const int end = std::max(m_nAnchor, m_nCaret);
+    const QString text = m_strText;
+    const LOGFONT font = m_lf;
+    const int charSpacing = m_nCharSpacing;
+    const int lineGap = m_nLineGap;
+    const std::vector<QString> lines = m_lines;
+
+    m_strText = text.left(start) + m_strPreedit + text.mid(end);
+    LayoutText();
+    DrawLines(dc);
+    const QColor color = ToQColor(m_crText);
+    const int ascent = ResolveDeviceFont(m_lf, static_cast<double>(m_nZoomNum) / m_nZoomDen, this)->Ascent();
+    for (CRect rect : SpanRects(start, start + static_cast<int>(m_strPreedit.size()))) {
+        dc.LPtoDP(&rect);
+        const QRect area = rect.ToQRect();
+        // Beside a column, under a line, where an underlined font draws its line.
+        if (m_bVertical) painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), color);
+        else painter.fillRect(QRect(area.left(), area.top() + ascent + 1, area.width(), 1), color);
+    }
+
+    m_strText = text;
+    LayoutText();
+    m_lf = font;
+    m_nCharSpacing = charSpacing;
+    m_nLineGap = lineGap;
+    m_lines = lines;
 }
 
 void CTextEditWnd::paintEvent(QPaintEvent* /*event*/)
@@ -490,50 +518,54 @@ void CTextEditWnd::paintEvent(QPaintEvent* /*event*/)
         CDC dc(painter);
         PrepareDC(dc);
         dc.FillSolidRect(GetEditRect(), RGB(255, 255, 255));
-        if (!m_lines.empty()) {
-            const int oldMode = dc.SetBkMode(TRANSPARENT);
-            const COLORREF oldColor = dc.SetTextColor(m_crText);
-            PrepareLayout(m_layout);
-            m_layout.DrawText(dc, false, true);
-            dc.SetTextColor(oldColor);
-            dc.SetBkMode(oldMode);
+        // A composition shows where its text will stand, underlined, until it is committed.
+        if (!m_strPreedit.isEmpty()) {
+            DrawComposition(dc, painter);
+        } else {
+            DrawLines(dc);
             DrawSelection(dc, painter);
         }
-        // The composition stands at the caret, underlined, until the input method commits it.
-        if (!m_strPreedit.isEmpty()) DrawComposition(dc);
     }
     if (m_strPreedit.isEmpty() && hasFocus()) painter.fillRect(QRect(QPoint(m_ptCaret.x, m_ptCaret.y), CaretSize()), Qt::black);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void CTextEditWnd::DrawSelection(CDC& dc, QPainter& painter)
+std::vector<CRect> CTextEditWnd::SpanRects(int from, int to) const
 {
-    if (!HasSelection()) return;
-    const int from = LayoutIndex(std::min(m_nAnchor, m_nCaret));
-    const int to = LayoutIndex(std::max(m_nAnchor, m_nCaret));
+    std::vector<CRect> rects;
+    const int first = LayoutIndex(from);
+    const int last = LayoutIndex(to);
     const CRect block = GetTextRect();
-    int first = 0;
+    int lineStart = 0;
     for (int i = 0; i < static_cast<int>(m_lines.size()); ++i) {
         const QString& line = m_lines[i];
         const int length = static_cast<int>(line.size());
-        if (from >= first + length) {
-            first += length;
+        if (first >= lineStart + length) {
+            lineStart += length;
             continue;
         }
-        const int start = std::max(0, from - first);
-        const int end = to < first + length ? to - first : length;
+        const int start = std::max(0, first - lineStart);
+        const int end = last < lineStart + length ? last - lineStart : length;
         const int offset = AlignmentOffset(LineExtent(i));
         const int a0 = offset + (start > 0 ? PartExtent(line.left(start), true) : 0);
         const int a1 = a0 + PartExtent(line.mid(start, end - start), false);
-        CRect rect = m_bVertical ? CRect(block.right + m_nLineGap - (i + 1) * Pitch(), a0, block.right + m_nLineGap - (i + 1) * Pitch() + m_lf.lfHeight, a1)
-                                 : CRect(a0, block.top + i * Pitch(), a1, block.top + i * Pitch() + m_lf.lfHeight);
+        rects.push_back(m_bVertical ? CRect(block.right + m_nLineGap - (i + 1) * Pitch(), a0, block.right + m_nLineGap - (i + 1) * Pitch() + m_lf.lfHeight, a1)
+                                    : CRect(a0, block.top + i * Pitch(), a1, block.top + i * Pitch() + m_lf.lfHeight));
+        if (last < lineStart + length) break;
+        lineStart += length;
+    }
+    return rects;
+}
+
+void CTextEditWnd::DrawSelection(CDC& dc, QPainter& painter)
+{
+    if (!HasSelection()) return;
+    for (CRect rect : SpanRects(std::min(m_nAnchor, m_nCaret), std::max(m_nAnchor, m_nCaret))) {
         dc.LPtoDP(&rect);
         painter.save();
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.fillRect(rect.ToQRect(), Qt::white);
         painter.restore();
-        if (to < first + length) break;
-        first += length;
     }
 }

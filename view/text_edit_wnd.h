@@ -21,6 +21,10 @@
 class CDC;
 class CDrawObj;
 
+// What a key types into a text: its characters without the control characters, which are no
+// text; empty for a key that types nothing.
+QString TypedText(const QKeyEvent& event);
+
 class CTextEditWnd : public QWidget {
     Q_OBJECT
 
@@ -103,7 +107,7 @@ public:
     int m_nCaretCol = 0;
     bool m_bMenuOpen = false;
     bool m_bReady = false;
-    // The input method's composition, shown at the caret until it is committed.
+    // The input method's composition, shown where it will stand until it is committed.
     QString m_strPreedit;
 
 protected:
@@ -140,8 +144,12 @@ private:
     // The font of the text at the caret, upright, in logical units: the composition's too.
     LOGFONT FontAtCaret() const;
     QFont ZoomedFont() const;
-    // The composition at the caret, drawn as the text it becomes.
-    void DrawComposition(CDC& dc) const;
+    void DrawLines(CDC& dc);
+    // The text as it reads once the composition has replaced the selection, laid out and drawn
+    // by the editor's own rules, with the composition underlined.
+    void DrawComposition(CDC& dc, QPainter& painter);
+    // The logical rectangles, one a line, that the text positions [from, to) cover.
+    std::vector<CRect> SpanRects(int from, int to) const;
     void DrawSelection(CDC& dc, QPainter& painter);
     void UpdateCursor();
 

@@ -75,11 +75,19 @@ bool IsEditorShortcut(const QKeyEvent& event)
         // Alt+Enter opens the object's properties, also while its text is being edited.
         return !(event.modifiers() & Qt::AltModifier);
     default:
-        return !ctrl && !event.text().isEmpty();
+        // Alt with a letter belongs to the menu bar.
+        return !ctrl && !(event.modifiers() & Qt::AltModifier) && !event.text().isEmpty();
     }
 }
 
 } // namespace
+
+QString TypedText(const QKeyEvent& event)
+{
+    QString text = event.text();
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return text;
+}
 
 bool CTextEditWnd::CanPaste() const
 {
@@ -243,11 +251,10 @@ void CTextEditWnd::OnCharacter(QKeyEvent& event)
         InsertText(QStringLiteral("\r\n").repeated(repeat));
         return;
     }
-    QString text = event.text();
-    // Control characters other than the line break are not text.
-    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-    if (text.isEmpty()) return;
-    InsertText(text);
+    // A letter typed with Alt is a menu's, even when no menu takes it.
+    if (event.modifiers() & Qt::AltModifier) return;
+    const QString text = TypedText(event);
+    if (!text.isEmpty()) InsertText(text);
 }
 
 void CTextEditWnd::inputMethodEvent(QInputMethodEvent* event)

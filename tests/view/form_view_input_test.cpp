@@ -118,8 +118,8 @@ TEST_F(FormViewInput, TypingOpensTheEditorWithTheTypedCharacter)
 {
     CDrawRect& a = AddText({10, 10, 110, 40}, QStringLiteral("old"));
     view().Select(&a, false);
-    // With Shift held the letter is no start of an edit.
-    Press(Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    // With Shift held only a key that types text starts an edit.
+    Press(Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
     EXPECT_FALSE(view().IsEditingText());
 
     Press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -325,4 +325,45 @@ TEST_F(TextEditWnd, CompositionIsDrawnInTheFontOfTheTextAtTheCaret)
     }
 }
 
+// The composition replaces the selection and is aligned with the rest of its line, as the text
+// it becomes: only its underline tells the two pictures apart.
+TEST_F(TextEditWnd, CompositionStandsWhereItsTextWillStand)
+{
+    editor.resize(120, 30);
+    editor.SetText(QStringLiteral("old text"));
+    const struct {
+        const char* name;
+        int anchor;
+        int caret;
+    } cases[] = {{"over the whole text, selected", 0, 8}, {"over a selected word", 4, 8}, {"in the middle", 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.SetText(QStringLiteral("old text"));
+        editor.m_nAnchor = c.anchor;
+        editor.m_nCaret = c.caret;
+        editor.UpdateCaret(false);
+        QInputMethodEvent preedit(QStringLiteral("にほ"), {});
+        QApplication::sendEvent(&editor, &preedit);
+        const QImage composing = InsideFrom(editor, 0);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("にほ"));
+        QApplication::sendEvent(&editor, &commit);
+        const QImage committed = InsideFrom(editor, 0);
+        ASSERT_EQ(composing.size(), committed.size());
+        int differing = 0;
+        int lowest = -1;
+        for (int y = 0; y < composing.height(); ++y)
+            for (int x = 0; x < composing.width(); ++x)
+                if (composing.pixel(x, y) != committed.pixel(x, y)) {
+                    ++differing;
+                    lowest = std::max(lowest, y);
+                }
+        const QRect glyphs = InkBounds(committed);
+        EXPECT_GT(differing, 0) << "the composition is underlined";
+        EXPECT_GT(lowest, glyphs.top()) << "only below the glyphs' top";
+        // What differs is one row: the underline beneath the composed characters.
+        EXPECT_LE(differing, 2 * 10 + 2);
+    }
+}
+
 } // namespace
