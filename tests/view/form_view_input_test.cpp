@@ -237,7 +237,8 @@ TEST_F(FormViewInput, DroppedTableColumnLinksTheTextUnderThePoint)
     table->SetCellText(0, 1, QStringLiteral("cell B1"));
     doc().SetTable(std::move(table));
     CDrawRect& a = AddText({10, 10, 110, 40});
-    a.m_strText = QStringLiteral("typed");
+    // A calculated text, as a formula leaves it.
+    a.m_strText = QStringLiteral("2");
     a.m_strExpression = QStringLiteral("1+1");
     AddText({10, 60, 110, 90});
 
@@ -264,7 +265,7 @@ TEST_F(FormViewInput, DroppedTableColumnLinksTheTextUnderThePoint)
     ASSERT_EQ(doc().GetUndoGroups().size(), 1u);
     view().SendCommand(ID_EDIT_UNDO);
     EXPECT_EQ(a.m_nLinkColumn, 0);
-    EXPECT_EQ(a.m_strText, QStringLiteral("typed"));
+    EXPECT_EQ(a.m_strText, QStringLiteral("2"));
     EXPECT_EQ(a.m_strExpression, QStringLiteral("1+1"));
     view().SendCommand(ID_EDIT_REDO);
     EXPECT_EQ(a.m_nLinkColumn, 2);
