@@ -74,10 +74,8 @@ QString ExportedWorkbook(const QTemporaryDir& dir, const Rows& rows)
 {
     CTable table;
     FillTable(table, rows);
-    const QString path = dir.filePath(QStringLiteral("t.xls"));
-    ModalResponder responder;
-    responder.AnswerMessageBox(IDYES);
-    EXPECT_TRUE(table.ExportXls(path));
+    const QString path = SavedTableFile(table, dir, QStringLiteral("t.xls"));
+    EXPECT_FALSE(path.isEmpty());
     return path;
 }
 

@@ -118,10 +118,8 @@ TEST(Xls, ALongCellIsWrittenWholeAcrossRecords)
     CTable table;
     FillTable(table, {{"x", text}});
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("long.xls"));
-    ModalResponder responder;
-    responder.AnswerMessageBox(IDYES);
-    ASSERT_TRUE(table.SaveTableFile(path));
+    const QString path = SavedTableFile(table, dir, QStringLiteral("long.xls"));
+    ASSERT_FALSE(path.isEmpty());
 
     const auto u16 = [](quint16 value) {
         QByteArray bytes(2, '\0');
@@ -170,10 +168,8 @@ TEST(Xls, ACellLongerThanTheFormatHoldsIsRefusedByName)
     // xlrd reads it back).
     table.SetCellText(1, 1, QString(32767, u'z'));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("t.xls"));
-    ModalResponder responder;
-    responder.AnswerMessageBox(IDYES);
-    EXPECT_TRUE(table.ExportXls(path));
+    const QString path = SavedTableFile(table, dir, QStringLiteral("t.xls"));
+    ASSERT_FALSE(path.isEmpty());
     const QByteArray read = RunPython(QStringLiteral(
         "import sys, xlrd\n"
         "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
