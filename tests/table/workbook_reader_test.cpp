@@ -162,10 +162,16 @@ TEST(WorkbookFrames, RefusesOutputOutOfForm)
 }
 
 // Workbooks that crash FreeXL or make it read out of bounds: the program lives on, says the file
-// cannot be read, and the document keeps the table it had.
+// cannot be read, and the document keeps the table it had. The over-read ends the reader where a
+// memory checker watches it; elsewhere FreeXL refuses the file as no workbook.
 TEST(WorkbookReader, AWorkbookThatBreaksTheReaderLeavesTheTableAsItWas)
 {
-    for (const char* name : {"workbook-crashes-reader.xls", "workbook-overreads-reader.xls"}) {
+    const QString notWorkbook = QStringLiteral("MicroSoft Excel 97ー2002 ワークブックファイル形式ではありません。");
+    const std::pair<const char*, QStringList> cases[] = {
+        {"workbook-crashes-reader.xls", {kUnreadable}},
+        {"workbook-overreads-reader.xls", {kUnreadable, notWorkbook}},
+    };
+    for (const auto& [name, said] : cases) {
         CCorvaneDoc doc;
         auto table = std::make_unique<CTable>();
         FillTable(*table, {{"kept", "1"}});
@@ -176,7 +182,7 @@ TEST(WorkbookReader, AWorkbookThatBreaksTheReaderLeavesTheTableAsItWas)
         responder.AnswerMessageBox(IDOK);
         EXPECT_FALSE(doc.LoadTableData(kFixtures + QLatin1String(name), 1)) << name;
         ASSERT_EQ(responder.MessageBoxes().size(), 2u) << name;
-        EXPECT_EQ(responder.MessageBoxes()[0].text, kUnreadable) << name;
+        EXPECT_TRUE(said.contains(responder.MessageBoxes()[0].text)) << name;
         EXPECT_EQ(doc.GetTable(), old) << name;
         EXPECT_EQ(Cells(*doc.GetTable()), (Rows{{"kept", "1"}})) << name;
     }
