@@ -9,11 +9,17 @@
 //   row by row, each a kind byte and its value: int (i32), double (8 bytes), text kinds
 //   (u32 length, UTF-8 bytes), nothing for an empty cell.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace workbook_frames {
 
 inline constexpr char kMagic[4] = {'M', 'X', 'R', '1'};
+
+// The most the reader writes: far beyond a sheet of the format's 65,536 by 256 cells of ordinary
+// texts, and a bound on what a workbook of a few shared strings repeated in every cell can ask
+// of either process.
+inline constexpr std::size_t kMostOutputBytes = std::size_t(512) << 20;
 
 enum class Status : std::uint32_t {
     ok = 0,

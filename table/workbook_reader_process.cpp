@@ -1,5 +1,7 @@
 #include "table/workbook_reader_process.h"
 
+#include "table/workbook_frames_format.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,8 +13,6 @@ namespace {
 
 // Generous for a loaded machine: a full sheet reads in well under a second.
 constexpr int kTimeLimitMs = 60'000;
-// A workbook of the format's 65,536 by 256 cells of long texts stays far below this.
-constexpr qsizetype kMaxOutputBytes = qsizetype(1) << 30;
 
 } // namespace
 
@@ -40,7 +40,7 @@ std::optional<QByteArray> RunWorkbookReader(const QString& path, std::optional<i
         if (deadline.hasExpired()) return stop();
         reader.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
         output += reader.readAllStandardOutput();
-        if (output.size() > kMaxOutputBytes) return stop();
+        if (static_cast<std::size_t>(output.size()) > workbook_frames::kMostOutputBytes) return stop();
     }
     output += reader.readAllStandardOutput();
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return std::nullopt;

@@ -124,6 +124,10 @@ int WriteWorkbook(const char* path, const char* sheetArgument)
                     }
                     PutCell(out, value);
                 }
+                if (out.size() > workbook_frames::kMostOutputBytes) {
+                    freexl_close(handle);
+                    return EXIT_FAILURE;
+                }
             }
         }
     }
