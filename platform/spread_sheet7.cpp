@@ -65,6 +65,14 @@ void CSpreadSheet7::Refresh()
     viewport()->update();
 }
 
+void CSpreadSheet7::EnsureRowOffsets() const
+{
+    // The table sets the model's row count itself, behind the sheet, which leaves offsets of
+    // another length.
+    if (!m_bRowOffsetsValid || m_rowOffsets.size() != static_cast<std::size_t>(m_model->GetMaxRows()) + 2)
+        RebuildRowOffsets();
+}
+
 void CSpreadSheet7::RebuildRowOffsets() const
 {
     const int rows = m_model->GetMaxRows();
@@ -100,14 +108,14 @@ int CSpreadSheet7::ColumnX(int col) const
 int CSpreadSheet7::RowY(int row) const
 {
     if (row == 0) return 0;
-    if (!m_bRowOffsetsValid) RebuildRowOffsets();
+    EnsureRowOffsets();
     return static_cast<int>(RowHeightPx(0) + m_rowOffsets[row] - verticalScrollBar()->value());
 }
 
 int CSpreadSheet7::RowAtY(int y) const
 {
     if (y < RowHeightPx(0)) return 0;
-    if (!m_bRowOffsetsValid) RebuildRowOffsets();
+    EnsureRowOffsets();
     const qint64 offset = y - RowHeightPx(0) + verticalScrollBar()->value();
     const int rows = m_model->GetMaxRows();
     const auto first = m_rowOffsets.begin() + 1;
@@ -157,7 +165,7 @@ int CSpreadSheet7::LastVisibleRow() const
 
 void CSpreadSheet7::UpdateScrollBars()
 {
-    if (!m_bRowOffsetsValid) RebuildRowOffsets();
+    EnsureRowOffsets();
     int width = 0;
     for (int col = 1; col <= m_model->GetMaxCols(); ++col) width += ColumnWidthPx(col);
     const qint64 height = m_rowOffsets[m_model->GetMaxRows() + 1];

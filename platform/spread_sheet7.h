@@ -107,6 +107,7 @@ private:
     int ColAtX(int x) const;
     Hit HitTest(QPoint pos) const;
     void RebuildRowOffsets() const;
+    void EnsureRowOffsets() const;
     void UpdateScrollBars();
     void EnsureVisible(int col, int row);
     void MoveActive(int col, int row);
