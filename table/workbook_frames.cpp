@@ -105,7 +105,9 @@ bool ReadSheet(FrameReader& in, int keepRows, int keepColumns, WorkbookReadout& 
     const std::uint32_t rows = std::min<std::uint32_t>(readout.rows, static_cast<std::uint32_t>(keepRows));
     const std::uint32_t columns = std::min<std::uint32_t>(readout.columns, static_cast<std::uint32_t>(keepColumns));
     std::vector<WorkbookCell> cells(columns);
-    for (std::uint32_t row = 0; row < readout.rows; ++row) {
+    // Rows without columns take no bytes, so only the kept ones are walked.
+    const std::uint32_t walked = readout.columns == 0 ? rows : readout.rows;
+    for (std::uint32_t row = 0; row < walked; ++row) {
         for (std::uint32_t column = 0; column < readout.columns; ++column)
             if (!ReadCell(in, row < rows && column < columns ? &cells[column] : nullptr)) return false;
         if (row < rows) onRow(row, cells);

@@ -131,6 +131,14 @@ TEST(WorkbookFrames, ReadsWellFormedOutputAndKeepsOnlyTheBounds)
     EXPECT_EQ(bounded->rows, 2u);
     ASSERT_EQ(kept.rows.size(), 1u);
     EXPECT_EQ(kept.rows[0].second, (std::vector<QString>{"a", "<empty>"}));
+
+    // Rows of no columns take no bytes: a billion of them cost no more than the kept ones.
+    Collected none;
+    const std::optional<WorkbookReadout> empty =
+        ParseWorkbookFrames(Header(0, {"s"}) + Sheet(1'000'000'000, 0, {}), true, 3, 10, none.Sink());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->rows, 1'000'000'000u);
+    EXPECT_EQ(none.rows.size(), 3u);
 }
 
 TEST(WorkbookFrames, RefusesOutputOutOfForm)
