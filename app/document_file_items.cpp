@@ -6,6 +6,7 @@
 #include "objects/record_fields.h"
 #include "platform/archive.h"
 #include "platform/cp932.h"
+#include "view/zoom_limits.h"
 
 #include <climits>
 
@@ -80,6 +81,15 @@ void SerializeZoom(CArchive& ar, ViewAndPrinterItems& view)
     // The zoom is their quotient.
     SerializeIntWithin(ar, view.zoomDivisor, 1, INT_MAX);
     SerializeIntWithin(ar, view.zoomMultiplier, 1, INT_MAX);
+    if (ar.IsStoring()) return;
+    // Every paint and both rulers multiply by the zoom: one the view could never be given is
+    // taken as the nearest it can.
+    const auto percentOf = [&](int percent) { return static_cast<qint64>(view.zoomDivisor) * percent; };
+    const qint64 percent = static_cast<qint64>(view.zoomMultiplier) * 100;
+    if (percent < percentOf(kLeastZoomPercent) || percent > percentOf(kMostFittedZoomPercent)) {
+        view.zoomMultiplier = percent < percentOf(kLeastZoomPercent) ? kLeastZoomPercent : kMostFittedZoomPercent;
+        view.zoomDivisor = 100;
+    }
 }
 
 void SerializeOpeningItems(CArchive& ar, int& nextObjectNumber, ViewAndPrinterItems& view, DocumentSettings& settings)

@@ -3,7 +3,8 @@
 // What every harness needs before its first input: a headless application with the fonts, the
 // width maps the text layout measures with, answers for every message box and dialog, so a run
 // never waits on a person, and settings and data folders of its own in memory: reading a
-// document writes settings, which must neither touch the user's nor wait on a disk.
+// document writes settings, which must neither touch the user's nor wait on a disk. Inputs that
+// readers take as files are written to the same memory folder.
 
 #include "foundation/width_maps.h"
 #include "platform/message_box.h"
@@ -22,7 +23,7 @@ inline void SetUpHarness()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString memory = QStringLiteral("/dev/shm");
     static QTemporaryDir home(QDir(memory).exists() ? memory + QStringLiteral("/fuzz-XXXXXX") : QString());
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
         qputenv(variable, home.path().toLocal8Bit());
     static int argc = 1;
     static char name[] = "fuzz";

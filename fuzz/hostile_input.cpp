@@ -7,8 +7,14 @@
 #include "platform/archive_exception.h"
 #include "platform/cdc.h"
 #include "platform/user_exception.h"
+#include "table/table.h"
+#include "table/workbook_frames.h"
+#include "view/corvane_view.h"
+#include "view/main_frame.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -26,6 +32,24 @@ void DrawOnScreenAndPaper(CDrawObj& object)
     dc.SetPrinting(true);
     object.Draw(dc, true);
 }
+
+// The bytes in a file of their own, for readers that take a path.
+class InputFile {
+public:
+    InputFile(const QByteArray& bytes, const QString& extension)
+        : m_path(m_folder.filePath(QStringLiteral("input.") + extension))
+    {
+        QFile file(m_path);
+        m_written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    bool IsWritten() const { return m_written; }
+    const QString& Path() const { return m_path; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    bool m_written = false;
+};
 
 } // namespace
 
@@ -71,4 +95,34 @@ bool ReadAndDrawImageRecord(const QByteArray& bytes)
     }
     DrawOnScreenAndPaper(image);
     return true;
+}
+
+bool OpenAndPaintDocumentFile(const QByteArray& bytes)
+{
+    const InputFile input(bytes, QStringLiteral("cv3"));
+    if (!input.IsWritten()) return false;
+    CCorvaneDoc doc;
+    CMainFrame frame(doc);
+    frame.resize(640, 480);
+    frame.show();
+    if (!doc.OnOpenDocument(input.Path())) return false;
+    doc.SetRulerShown(true);
+    doc.GetFormView()->ShowRulers(true);
+    frame.grab();
+    return true;
+}
+
+bool LoadTableDataFile(const QByteArray& bytes, const QString& extension)
+{
+    const InputFile input(bytes, extension);
+    CTable table;
+    return input.IsWritten() && table.LoadTableFile(input.Path());
+}
+
+bool ReadWorkbookReaderOutput(const QByteArray& bytes)
+{
+    const auto ignore = [](std::uint32_t, const std::vector<WorkbookCell>&) {};
+    const bool names = ParseWorkbookFrames(bytes, false, 0, 0, ignore).has_value();
+    const bool sheet = ParseWorkbookFrames(bytes, true, CTable::maxRows, CTable::maxColumns, ignore).has_value();
+    return names || sheet;
 }

@@ -6,6 +6,7 @@
 #include "view/corvane_view.h"
 #include "view/local_combo_box.h"
 #include "view/main_frame.h"
+#include "view/zoom_limits.h"
 
 #include <QFontMetrics>
 
@@ -17,10 +18,10 @@ namespace {
 constexpr int kZoomComboId = 116;
 constexpr int kComboButtonIndex = 5;
 constexpr std::array kPresets = {200, 150, 100, 50, 25, 12, 5};
-constexpr int kMinZoom = 5;
-constexpr int kMaxZoom = 200;
+constexpr int kMinZoom = kLeastZoomPercent;
+constexpr int kMaxZoom = kMostPresetZoomPercent;
 // A fitted zoom outside the presets may be shown; leaving the box with it says nothing.
-constexpr int kMaxFittedZoom = 1000;
+constexpr int kMaxFittedZoom = kMostFittedZoomPercent;
 constexpr unsigned IDS_ZOOM_OUT_OF_RANGE = 62058;
 
 QString PercentText(int percent)

@@ -7,6 +7,7 @@
 #include "objects/text_layout_basics.h"
 #include "platform/font_resolver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -73,7 +74,9 @@ void CDrawRect::DrawText(CDC& dc, bool printing, bool draw)
         const QString line = m_arrLines.GetAt(i);
         CRect rect = block;
         const int length = CharacterCount(line);
-        const qint64 width = GetLineWidth(dc, line) + (length > 1 ? static_cast<qint64>(length - 1) * m_nCharSpacing : 0);
+        // A spacing more negative than the characters are wide leaves no width to align by.
+        const qint64 width = std::max<qint64>(
+            0, GetLineWidth(dc, line) + (length > 1 ? static_cast<qint64>(length - 1) * m_nCharSpacing : 0));
         if (!m_bVertical) {
             if (width < position.Width()) rect.left = SaturateToInt(rect.left + AlignmentOffset(m_nHorzAlign, position.Width() - width));
             rect.right = position.right;
@@ -105,13 +108,23 @@ void CDrawRect::DrawTextLine(CDC& dc, const QString& line, CRect rect)
         return;
     }
     const int columnRight = rect.right;
+    const int objectTop = GetNormalizedPosition().top;
+    bool leftObject = false;
     ForEachCodePoint(line, [&](char32_t, qsizetype at, int units) {
+        if (leftObject) return;
         const QString character = line.mid(at, units);
         const int width = CalcTextWidth(dc, character);
         // Turned a quarter clockwise, the character's cell hangs to the left of the point where
         // right alignment starts it: the column's right edge.
         rect.right = SaturateToInt(static_cast<qint64>(columnRight) + width);
         DrawTextWide(dc, character, -1, &rect, DT_RIGHT | DT_NOPREFIX);
-        rect.top = SaturateToInt(std::min<qint64>(static_cast<qint64>(rect.top) + width + m_nCharSpacing, rect.bottom));
+        // A spacing more negative than the characters are high walks the column upwards; once it
+        // is above the object nothing more of the line can be seen.
+        const qint64 next = static_cast<qint64>(rect.top) + width + m_nCharSpacing;
+        if (next < objectTop) {
+            leftObject = true;
+            return;
+        }
+        rect.top = static_cast<int>(std::min<qint64>(next, rect.bottom));
     });
 }

@@ -18,6 +18,11 @@ constexpr int kHeaderDifatEntries = 109;
 constexpr int kMiniStreamCutoff = 4096;
 // The cell format every text cell uses: the first after the 15 style formats.
 constexpr quint16 kCellXf = 15;
+// The most bytes a record holds after its type and length.
+constexpr qsizetype kMostRecordBody = 8224;
+// A text up to this length fits one LABEL record (row, column, format, length, options, text);
+// a longer one goes to the shared strings, which alone may continue a text in further records.
+constexpr qsizetype kMostLabelText = (kMostRecordBody - 9) / 2;
 
 void Put16(QByteArray& out, quint16 value)
 {
@@ -48,6 +53,39 @@ QByteArray UnicodeString(const QString& text, bool shortLength)
     else Put16(out, static_cast<quint16>(text.size()));
     out.append('\x01');
     for (QChar c : text) Put16(out, c.unicode());
+    return out;
+}
+
+// The shared strings (SST), continued in CONTINUE records: a string's length and options never
+// split, its characters go on after a repeated options byte, and a surrogate pair stays whole.
+QByteArray SharedStrings(const std::vector<QString>& texts)
+{
+    QByteArray out;
+    QByteArray body;
+    quint16 type = 0x00FC;
+    const auto endRecord = [&] {
+        Record(out, type, body);
+        body.clear();
+        type = 0x003C;
+    };
+    Put32(body, static_cast<quint32>(texts.size()));
+    Put32(body, static_cast<quint32>(texts.size()));
+    for (const QString& text : texts) {
+        if (body.size() + 3 + 2 > kMostRecordBody) endRecord();
+        Put16(body, static_cast<quint16>(text.size()));
+        body.append('\x01');
+        qsizetype at = 0;
+        for (;;) {
+            qsizetype count = std::min((kMostRecordBody - body.size()) / 2, text.size() - at);
+            if (at + count < text.size() && count > 0 && text[at + count - 1].isHighSurrogate()) --count;
+            for (qsizetype i = 0; i < count; ++i) Put16(body, text[at + i].unicode());
+            at += count;
+            if (at == text.size()) break;
+            endRecord();
+            body.append('\x01');
+        }
+    }
+    endRecord();
     return out;
 }
 
@@ -90,8 +128,55 @@ QByteArray Xf(bool style)
     return body;
 }
 
-QByteArray WorkbookStream(const QString& sheetName, int rows, int columns, const std::function<QString(int, int)>& cellText)
+// The workbook stream, or nothing when a text is longer than a cell holds.
+std::optional<QByteArray> WorkbookStream(const QString& sheetName, int rows, int columns,
+                                         const std::function<QString(int, int)>& cellText, Biff8CellAt* tooLong)
 {
+    // The cells first: the long texts among them make the shared strings of the globals.
+    std::vector<QString> shared;
+    QByteArray cells;
+    Record(cells, 0x0809, Bof(0x0010));
+    QByteArray dimensions;
+    Put32(dimensions, 0);
+    Put32(dimensions, static_cast<quint32>(rows));
+    Put16(dimensions, 0);
+    Put16(dimensions, static_cast<quint16>(columns));
+    Put16(dimensions, 0);
+    Record(cells, 0x0200, dimensions);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QString text = cellText(row, column);
+            if (text.isEmpty()) continue;
+            if (text.size() > kBiff8MaxCellText) {
+                if (tooLong) *tooLong = {row, column};
+                return std::nullopt;
+            }
+            QByteArray label;
+            Put16(label, static_cast<quint16>(row));
+            Put16(label, static_cast<quint16>(column));
+            Put16(label, kCellXf);
+            if (text.size() <= kMostLabelText) {
+                label += UnicodeString(text, false);
+                Record(cells, 0x0204, label);
+            } else {
+                Put32(label, static_cast<quint32>(shared.size()));
+                shared.push_back(text);
+                Record(cells, 0x00FD, label);
+            }
+        }
+    }
+    QByteArray window;
+    Put16(window, 0x06B6);
+    Put16(window, 0);
+    Put16(window, 0);
+    Put32(window, 0x40);
+    Put16(window, 0);
+    Put16(window, 0);
+    Put16(window, 0);
+    Put16(window, 0);
+    Record(cells, 0x023E, window);
+    Record(cells, 0x000A, {});
+
     QByteArray globals;
     Record(globals, 0x0809, Bof(0x0005));
     QByteArray codePage;
@@ -110,41 +195,9 @@ QByteArray WorkbookStream(const QString& sheetName, int rows, int columns, const
     Put16(sheet, 0);
     sheet += UnicodeString(sheetName, true);
     Record(globals, 0x0085, sheet);
+    if (!shared.empty()) globals += SharedStrings(shared);
     Record(globals, 0x000A, {});
     qToLittleEndian(static_cast<quint32>(globals.size()), globals.data() + sheetOffsetAt);
-
-    QByteArray cells;
-    Record(cells, 0x0809, Bof(0x0010));
-    QByteArray dimensions;
-    Put32(dimensions, 0);
-    Put32(dimensions, static_cast<quint32>(rows));
-    Put16(dimensions, 0);
-    Put16(dimensions, static_cast<quint16>(columns));
-    Put16(dimensions, 0);
-    Record(cells, 0x0200, dimensions);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QString text = cellText(row, column);
-            if (text.isEmpty()) continue;
-            QByteArray label;
-            Put16(label, static_cast<quint16>(row));
-            Put16(label, static_cast<quint16>(column));
-            Put16(label, kCellXf);
-            label += UnicodeString(text.left(4000), false);
-            Record(cells, 0x0204, label);
-        }
-    }
-    QByteArray window;
-    Put16(window, 0x06B6);
-    Put16(window, 0);
-    Put16(window, 0);
-    Put32(window, 0x40);
-    Put16(window, 0);
-    Put16(window, 0);
-    Put16(window, 0);
-    Put16(window, 0);
-    Record(cells, 0x023E, window);
-    Record(cells, 0x000A, {});
     return globals + cells;
 }
 
@@ -165,9 +218,12 @@ void PutDirectoryEntry(QByteArray& out, const QString& name, quint8 type, quint3
 
 } // namespace
 
-QByteArray WriteBiff8Workbook(const QString& sheetName, int rows, int columns, const std::function<QString(int, int)>& cellText)
+std::optional<QByteArray> WriteBiff8Workbook(const QString& sheetName, int rows, int columns,
+                                             const std::function<QString(int, int)>& cellText, Biff8CellAt* tooLong)
 {
-    QByteArray stream = WorkbookStream(sheetName, rows, columns, cellText);
+    std::optional<QByteArray> workbook = WorkbookStream(sheetName, rows, columns, cellText, tooLong);
+    if (!workbook) return std::nullopt;
+    QByteArray& stream = *workbook;
     if (stream.size() < kMiniStreamCutoff) stream.append(kMiniStreamCutoff - stream.size(), '\0');
     const quint32 streamSize = static_cast<quint32>(stream.size());
     stream.append((kSectorSize - stream.size() % kSectorSize) % kSectorSize, '\0');

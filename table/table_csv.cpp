@@ -3,10 +3,10 @@
 #include "dialogs/column_letters.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
+#include "platform/save_file.h"
 #include "table/csv_reader.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -59,19 +59,15 @@ bool CTable::WriteCsvFile(const QString& path)
 {
     if (!AskBeforeSavingWithoutSettings()) return true;
     if (!AskBeforeWritingCharactersCp932Lacks(*this)) return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QByteArray line;
+    QByteArray bytes;
     for (int row = 0; row < GetRowCount(); ++row) {
-        line.resize(0);
         for (int column = 0; column < GetColCount(); ++column) {
-            if (column > 0) line += ',';
-            AppendCsvField(line, GetCellText(row, column));
+            if (column > 0) bytes += ',';
+            AppendCsvField(bytes, GetCellText(row, column));
         }
-        line += "\r\n";
-        if (file.write(line) != line.size()) return false;
+        bytes += "\r\n";
     }
-    return file.commit();
+    return SaveWholeFile(path, bytes) == SaveFileResult::saved;
 }
 
 bool CTable::ReadCsvFile(const QString& path)

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,20 +45,57 @@ void CRulerBarBase::Render(int length, int zoomNum, int zoomDenom, int unit)
     int dpiX = 0;
     int dpiY = 0;
     image->GetDPI(dpiX, dpiY);
-    const double imageDpi = IsHorizontal() ? dpiX : dpiY;
+    Scale scale;
+    scale.length = std::max(length, 0);
+    scale.zoom = static_cast<double>(zoomNum) / zoomDenom;
+    scale.unit = unit;
+    scale.imageDpi = IsHorizontal() ? dpiX : dpiY;
     const double screenDpi = IsHorizontal() ? logicalDpiX() : logicalDpiY();
-    const double zoom = static_cast<double>(zoomNum) / zoomDenom;
-    const RulerStep step = GetNiceRulerStep(unit, screenDpi, zoom, imageDpi);
+    scale.step = GetNiceRulerStep(unit, screenDpi, scale.zoom, scale.imageDpi);
     // A step shorter than one image pixel (points at a low resolution) still counts one.
-    const int stepPixels = std::max(1, static_cast<int>(step.stepInPixels));
-    const int ticks = length / stepPixels + 1;
+    const int stepPixels = std::max(1, static_cast<int>(scale.step.stepInPixels));
+    scale.ticks = scale.length / stepPixels + 1;
+    m_labels.resize(scale.ticks);
+    for (int i = 0; i < scale.ticks; ++i) m_labels[i] = i * scale.step.step;
+    m_scale = scale;
+    m_nRenderedLength = -1;
+    RenderShown();
+    update();
+}
 
-    const int extent = Round(length * zoom);
-    m_bmpRuler = IsHorizontal() ? QImage(std::max(extent, 1), kThickness, QImage::Format_RGB32)
-                                : QImage(kThickness, std::max(extent, 1), QImage::Format_RGB32);
+void CRulerBarBase::SetVisStart(int start)
+{
+    if (start == m_nVisStart) return;
+    m_nVisStart = start;
+    update();
+}
+
+void CRulerBarBase::SetVisEnd(int end)
+{
+    if (end == m_nVisEnd) return;
+    m_nVisEnd = end;
+    update();
+}
+
+void CRulerBarBase::RenderShown()
+{
+    if (!m_scale) return;
+    // Never longer than the ruler itself, whatever range it is given.
+    const int shown = std::clamp(m_nVisEnd - m_nVisStart, 0, IsHorizontal() ? width() : height());
+    if (m_nRenderedStart == m_nVisStart && m_nRenderedLength == shown) return;
+    m_nRenderedStart = m_nVisStart;
+    m_nRenderedLength = shown;
+    const Scale& scale = *m_scale;
+    const int length = std::max(shown, 1);
+    m_bmpRuler = IsHorizontal() ? QImage(length, kThickness, QImage::Format_RGB32)
+                                : QImage(kThickness, length, QImage::Format_RGB32);
     m_bmpRuler.fill(Qt::white);
-    m_labels.clear();
     QPainter painter(&m_bmpRuler);
+    // Drawn in the zoomed picture's pixels, so the shown part lands at the bitmap's start.
+    if (IsHorizontal())
+        painter.translate(-m_nVisStart, 0);
+    else
+        painter.translate(0, -m_nVisStart);
     // Lines one pixel wide, as a scale wants them: rows and columns filled, not stroked.
     auto tick = [&](int along, int from, int to) {
         if (IsHorizontal())
@@ -66,20 +104,27 @@ void CRulerBarBase::Render(int length, int zoomNum, int zoomDenom, int unit)
             painter.fillRect(from, along, to - from, 1, Qt::black);
     };
     if (IsHorizontal())
-        painter.fillRect(0, 0, m_bmpRuler.width(), 1, Qt::black);
+        painter.fillRect(m_nVisStart, 0, length, 1, Qt::black);
     else
-        painter.fillRect(0, 0, 1, m_bmpRuler.height(), Qt::black);
+        painter.fillRect(0, m_nVisStart, 1, length, Qt::black);
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(IsHorizontal() ? 14 : 11);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (int i = 0; i < ticks; ++i) {
-        const double p = UnitToPixels(unit, imageDpi, i * step.step * zoom);
+    // Only the ticks whose marks or labels reach into the shown part.
+    const double major = UnitToPixels(scale.unit, scale.imageDpi, scale.step.step * scale.zoom);
+    constexpr double kLabelReach = 100;
+    int first = 0;
+    int last = std::min(scale.ticks - 1, 0);
+    if (major > 0) {
+        first = static_cast<int>(std::clamp(std::floor((m_nVisStart - kLabelReach) / major), 0.0, double(scale.ticks)));
+        last = static_cast<int>(std::clamp(std::ceil((m_nVisStart + length + kLabelReach) / major), -1.0, double(scale.ticks - 1)));
+    }
+    for (int i = first; i <= last; ++i) {
+        const double p = UnitToPixels(scale.unit, scale.imageDpi, i * scale.step.step * scale.zoom);
         tick(Round(p), 1, kThickness);
-        const int label = i * step.step;
-        m_labels.push_back(label);
-        const QString text = QString::number(label);
+        const QString text = QString::number(m_labels[i]);
         if (IsHorizontal()) {
             painter.drawText(QPoint(static_cast<int>(p + 2), painter.fontMetrics().ascent()), text);
         } else {
@@ -91,9 +136,8 @@ void CRulerBarBase::Render(int length, int zoomNum, int zoomDenom, int unit)
             painter.restore();
         }
         for (int k = 1; k < kMinorDivisions; ++k)
-            tick(Round(p + k * step.stepOnScreen / kMinorDivisions), kMinorTickStart + 1, kThickness);
+            tick(Round(p + k * scale.step.stepOnScreen / kMinorDivisions), kMinorTickStart + 1, kThickness);
     }
-    update();
 }
 
 void CRulerBarBase::ClearDrag()
@@ -105,14 +149,15 @@ void CRulerBarBase::ClearDrag()
 
 void CRulerBarBase::paintEvent(QPaintEvent* /*event*/)
 {
+    RenderShown();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const int shown = std::max(0, m_nVisEnd - m_nVisStart);
-    if (!m_bmpRuler.isNull() && shown > 0) {
+    if (!m_bmpRuler.isNull() && m_nRenderedLength > 0) {
         if (IsHorizontal())
-            painter.drawImage(QPoint(m_nOrigin, 0), m_bmpRuler, QRect(m_nVisStart, 0, shown, height()));
+            painter.drawImage(QPoint(m_nOrigin, 0), m_bmpRuler, QRect(0, 0, m_nRenderedLength, height()));
         else
-            painter.drawImage(QPoint(0, m_nOrigin), m_bmpRuler, QRect(0, m_nVisStart, width(), shown));
+            painter.drawImage(QPoint(0, m_nOrigin), m_bmpRuler, QRect(0, 0, width(), m_nRenderedLength));
     }
     if (m_nVisStart + m_nMarker < m_nVisEnd) {
         const int at = m_nMarker + m_nOrigin;

@@ -4,8 +4,13 @@
 // part the view shows, a red mark where the mouse is over the view, and a dotted line while a new
 // guide is pulled out of the ruler.
 
+#include "foundation/units.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class CMainFrame;
 
@@ -18,16 +23,19 @@ public:
 
     CRulerBarBase(CMainFrame& frame, Qt::Orientation orientation, QWidget* parent);
 
-    // Renders the scale for the picture's length on this axis; without a picture the last scale stays.
+    // Sets the scale for the picture's length on this axis; without a picture the last scale stays.
     void Render(int length, int zoomNum, int zoomDenom, int unit);
-    void SetVisStart(int start) { m_nVisStart = start; }
-    void SetVisEnd(int end) { m_nVisEnd = end; }
+    // The part of the zoomed picture that the view shows; the ruler repaints when it moves.
+    void SetVisStart(int start);
+    void SetVisEnd(int end);
     void SetMarker(int marker) { m_nMarker = marker; }
     // The guide pulled out of the ruler is in the view now.
     void ClearDrag();
 
+    // The scale of the shown part only, from m_nVisStart on: a zoomed picture's whole length can
+    // be far more than any bitmap may hold.
     const QImage& GetRulerBitmap() const { return m_bmpRuler; }
-    // Whole labels of the major ticks, in the order they were drawn.
+    // Whole labels of the scale's major ticks, in order.
     const std::vector<int>& GetLabels() const { return m_labels; }
 
     int m_nDragPos = 0;
@@ -50,10 +58,25 @@ private:
     // The position across the ruler: y on the horizontal ruler, x on the vertical one.
     int Across(QPoint point) const { return IsHorizontal() ? point.y() : point.x(); }
     int Along(QPoint point) const { return IsHorizontal() ? point.x() : point.y(); }
+    // Draws the scale of the shown part into m_bmpRuler, unless it holds that part already.
+    void RenderShown();
+
+    struct Scale {
+        int length = 0;
+        double zoom = 0;
+        int unit = 0;
+        double imageDpi = 0;
+        RulerStep step;
+        int ticks = 0;
+    };
 
     CMainFrame& m_frame;
     const Qt::Orientation m_orientation;
+    std::optional<Scale> m_scale;
     QImage m_bmpRuler;
+    // The part that m_bmpRuler shows: its first zoomed pixel and its length.
+    int m_nRenderedStart = 0;
+    int m_nRenderedLength = -1;
     std::vector<int> m_labels;
 };
 

@@ -102,4 +102,41 @@ TEST_F(TextDrawingPixels, ScreenAtReducedZoomKeepsItsPixels)
     ExpectSamePixels(Render(form.doc, 0.57, 0.57, false), QStringLiteral("mixed_texts_screen.png"));
 }
 
+// A spacing far below minus the characters' height made the line's width negative, so aligning
+// it saturated its top to INT_MAX, and walked the column's edge up to INT_MIN, where its height
+// overflowed. The line aligns as one of no width, and the column stops once its edge has left
+// the object: one character at the most is drawn.
+TEST_F(TextDrawingPixels, AColumnStopsWhereANegativeSpacingLeavesTheObject)
+{
+    const CRect position(40, 60, 80, 300);
+    for (const int alignment : {0, 1, 2}) {
+        CDrawRect text(position, &form.doc);
+        text.m_logFont = MakeLogFont(QStringLiteral("@ＭＳ 明朝"), 20);
+        text.m_bVertical = true;
+        text.m_bAutoSize = false;
+        text.m_nMaxLines = 1;
+        text.m_nVertAlign = alignment;
+        text.m_bPrint = true;
+        text.SetText(QStringLiteral("縦書きの列"), false);
+        text.m_nCharSpacing = -2'000'000'000;
+        QImage page(200, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        CDC dc(page);
+        text.Draw(dc, true);
+        int inkTop = page.height();
+        int inkBottom = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        if (alignment == 0) EXPECT_LT(inkTop, position.top + 24);
+        if (inkBottom < 0) continue;
+        EXPECT_GE(inkTop, position.top) << alignment;
+        EXPECT_LT(inkBottom, position.bottom) << alignment;
+        EXPECT_LT(inkBottom - inkTop, 24) << alignment;
+    }
+}
+
 } // namespace

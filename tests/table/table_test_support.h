@@ -5,6 +5,7 @@
 #include "platform/archive.h"
 #include "platform/message_box.h"
 #include "table/table.h"
+#include "tests/support/modal_responder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -51,4 +52,14 @@ inline QByteArray RunPython(const QString& script, const QStringList& arguments 
     EXPECT_TRUE(python.waitForFinished(30000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return python.readAllStandardOutput();
+}
+
+// Saves the table as the named file in the folder, answering Yes to the question about what the
+// format leaves out; the path, or an empty one when the save failed.
+inline QString SavedTableFile(CTable& table, const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    ModalResponder responder;
+    responder.AnswerMessageBox(IDYES);
+    return table.SaveTableFile(path) ? path : QString();
 }

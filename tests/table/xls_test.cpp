@@ -6,6 +6,7 @@
 #include "tests/support/table_rows.h"
 
 #include <QListWidget>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -46,19 +47,26 @@ TEST(Xls, XlrdReadsOurWorkbook)
     }
 }
 
-TEST(Xls, AWiderTableThanTheFormatHoldsIsRefusedNotCut)
+// Exports a table that the format cannot hold: the export fails after the question and one
+// message, whose text comes back, and writes no file.
+QString RefusedExportMessage(CTable& table)
 {
-    CTable table;
-    table.NewTable(1, 257);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.xls"));
     ModalResponder responder;
     responder.AnswerMessageBox(IDYES);
     responder.AnswerMessageBox(IDOK);
     EXPECT_FALSE(table.ExportXls(path));
-    ASSERT_EQ(responder.MessageBoxes().size(), 2u);
-    EXPECT_TRUE(responder.MessageBoxes()[1].text.contains(QStringLiteral("256")));
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(responder.MessageBoxes().size(), 2u);
+    return responder.MessageBoxes().size() == 2 ? responder.MessageBoxes()[1].text : QString();
+}
+
+TEST(Xls, AWiderTableThanTheFormatHoldsIsRefusedNotCut)
+{
+    CTable table;
+    table.NewTable(1, 257);
+    EXPECT_TRUE(RefusedExportMessage(table).contains(QStringLiteral("256")));
 }
 
 TEST(Xls, TheUserChoosesOneOfSeveralSheetsAndNumbersComeAsValues)
@@ -97,6 +105,77 @@ TEST(Xls, TheUserChoosesOneOfSeveralSheetsAndNumbersComeAsValues)
     CTable cancelled;
     EXPECT_FALSE(cancelled.LoadTableFile(path));
     EXPECT_TRUE(cancelled.WasLoadCancelled());
+}
+
+// A text past one record's room goes to the shared strings, continued in a CONTINUE record that
+// starts with the options byte again; a surrogate pair at the edge moves whole into the next.
+TEST(Xls, ALongCellIsWrittenWholeAcrossRecords)
+{
+    // 4,105 units, then a pair that the first record's 4,106 units would split, then the rest.
+    const QString pair = QString::fromUtf16(u"\U00020B9F");
+    const QString text = QString(4105, u'a') + pair + QString(5000 - 4107, u'b');
+    ASSERT_EQ(text.size(), 5000);
+    CTable table;
+    FillTable(table, {{"x", text}});
+    QTemporaryDir dir;
+    const QString path = SavedTableFile(table, dir, QStringLiteral("long.xls"));
+    ASSERT_FALSE(path.isEmpty());
+
+    const auto u16 = [](quint16 value) {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto u32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto units = [&](QStringView part) {
+        QByteArray bytes;
+        for (QChar c : part) bytes += u16(c.unicode());
+        return bytes;
+    };
+    // SST: total and unique counts, then the string: length, options (16-bit), 4,105 units.
+    const QByteArray sst = u32(1) + u32(1) + u16(5000) + QByteArray("\x01", 1) + units(QStringView(text).left(4105));
+    const QByteArray more = QByteArray("\x01", 1) + units(QStringView(text).mid(4105));
+    const QByteArray records = u16(0x00FC) + u16(static_cast<quint16>(sst.size())) + sst + u16(0x003C)
+                               + u16(static_cast<quint16>(more.size())) + more;
+    const QByteArray file = ReadFileBytes(path);
+    EXPECT_TRUE(file.contains(records));
+    // The cell refers to string 0: row 0, column 1, the text format 15.
+    EXPECT_TRUE(file.contains(u16(0x00FD) + u16(10) + u16(0) + u16(1) + u16(15) + u32(0)));
+
+    const QByteArray read = RunPython(QStringLiteral(
+        "import sys, xlrd\n"
+        "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+        "sys.stdout.buffer.write(sheet.cell_value(0, 1).encode('utf-8'))\n"),
+        {path});
+    EXPECT_EQ(QString::fromUtf8(read), text);
+    CTable back;
+    ASSERT_TRUE(back.LoadTableFile(path));
+    EXPECT_EQ(back.GetCellText(0, 1), text);
+}
+
+TEST(Xls, ACellLongerThanTheFormatHoldsIsRefusedByName)
+{
+    CTable table;
+    FillTable(table, {{"a", "b"}, {"c", QString(32768, u'z')}});
+    EXPECT_EQ(RefusedExportMessage(table),
+              QStringLiteral("2行目2列目のｾﾙは32767文字を超えるため、xls形式のﾌｧｲﾙに保存できません。"));
+
+    // 32,767 is the most, and is written whole (FreeXL reads a continued text only so far, so
+    // xlrd reads it back).
+    table.SetCellText(1, 1, QString(32767, u'z'));
+    QTemporaryDir dir;
+    const QString path = SavedTableFile(table, dir, QStringLiteral("t.xls"));
+    ASSERT_FALSE(path.isEmpty());
+    const QByteArray read = RunPython(QStringLiteral(
+        "import sys, xlrd\n"
+        "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+        "print(sheet.cell_value(1, 1) == 'z' * 32767, sheet.cell_value(1, 0))\n"),
+        {path});
+    EXPECT_EQ(read, "True c\n");
 }
 
 } // namespace

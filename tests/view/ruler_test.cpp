@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,15 @@ struct RulerForm : FormFixture {
     QPoint OverView(QPoint client) { return horz().mapFromGlobal(view().mapToGlobal(client)); }
 };
 
+// The widget's pixels as the window shows them once the pending repaints have run: a widget that
+// was not told to repaint still shows what it showed.
+QImage OnScreen(QWidget& widget)
+{
+    QApplication::processEvents();
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
+}
+
 bool IsBlack(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y) == Qt::black;
@@ -50,8 +63,10 @@ TEST(Ruler, MillimetresAt200DpiShowEveryFiveWithFourMinorTicks)
     EXPECT_EQ(labels[1], 5);
     EXPECT_EQ(labels.back(), 210);
 
+    // The scale of the shown part, from the picture's first pixel at this scroll position.
     const QImage& scale = form.horz().GetRulerBitmap();
-    EXPECT_EQ(scale.size(), QSize(1654, 16));
+    ASSERT_EQ(form.horz().m_nVisStart, 0);
+    EXPECT_EQ(scale.size(), QSize(form.horz().m_nVisEnd, 16));
     // The first minor tick: column 8, rows 13 to 15.
     EXPECT_FALSE(IsBlack(scale, 8, 12));
     for (int row = 13; row <= 15; ++row) EXPECT_TRUE(IsBlack(scale, 8, row)) << row;
@@ -75,9 +90,41 @@ TEST(Ruler, WithoutAPictureTheLastScaleStays)
 {
     RulerForm form;
     form.horz().Render(1654, 1, 1, kUnitMillimetre);
+    const QImage before = form.horz().GetRulerBitmap();
+    const std::vector<int> labels = form.horz().GetLabels();
     form.doc.SetImage(nullptr);
     form.horz().Render(800, 1, 1, kUnitInch);
-    EXPECT_EQ(form.horz().GetRulerBitmap().width(), 1654);
+    EXPECT_EQ(form.horz().GetRulerBitmap(), before);
+    EXPECT_EQ(form.horz().GetLabels(), labels);
+}
+
+// The rulers used to keep the scale of where the view had been: the vertical one after its first
+// move, the horizontal one drawn over itself.
+TEST(Ruler, BothRulersFollowTheViewsScrollBars)
+{
+    RulerForm form;
+    form.view().UpdateScrollSizes();
+    for (const bool horizontal : {true, false}) {
+        CRulerBarBase& ruler = horizontal ? form.horz() : form.frame().GetVertRuler();
+        QScrollBar* bar = horizontal ? &form.view().GetHorzScrollBar() : &form.view().GetVertScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        for (const int step : {100, 37, 250}) {
+            const QImage before = OnScreen(ruler);
+            bar->setValue(bar->value() + step);
+            const QImage after = OnScreen(ruler);
+            ASSERT_EQ(ruler.m_nVisStart, bar->value());
+            // What lay `step` pixels on is where the scale starts now (the mouse marker, at the
+            // origin, left aside).
+            const int from = ruler.m_nOrigin + 1;
+            const int shownEnd = std::min(horizontal ? ruler.width() : ruler.height(), ruler.m_nOrigin + ruler.m_nVisEnd - ruler.m_nVisStart);
+            const int length = shownEnd - from - step;
+            ASSERT_GT(length, 100);
+            const QRect moved = horizontal ? QRect(from + step, 0, length, ruler.height()) : QRect(0, from + step, ruler.width(), length);
+            const QRect now = horizontal ? QRect(from, 0, length, ruler.height()) : QRect(0, from, ruler.width(), length);
+            EXPECT_EQ(after.copy(now), before.copy(moved)) << horizontal << " " << step;
+            EXPECT_NE(after, before) << horizontal << " " << step;
+        }
+    }
 }
 
 TEST(Ruler, AGuidePulledOutOfTheRulerAppearsOverTheViewAndGoesBackIntoIt)
