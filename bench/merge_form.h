@@ -1,8 +1,8 @@
 #pragma once
 
 // The merge-printing form of the benchmarks: an A4 background scanned at 300 dpi (JPEG) printed
-// on every page, `rows` marked rows and 20 texts linked to the table's columns; and the process's
-// memory as the kernel counts it.
+// on every page, `rows` marked rows and 20 texts linked to the table's columns; the process's
+// memory as the kernel counts it; and a home of the run's own.
 
 #include "bench/form_jpeg.h"
 #include "foundation/image.h"
@@ -16,6 +16,16 @@
 #include <string>
 
 inline constexpr int kTexts = 20;
+
+// The run's settings and data folders are its own, and go when it ends.
+struct PrivateHome {
+    PrivateHome()
+    {
+        qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
+    }
+    QTemporaryDir dir;
+};
 
 inline double StatusMegabytes(const char* field)
 {

@@ -6,6 +6,7 @@
 // page when it opens, at 100 and 1,000 rows.
 
 #include "bench/merge_form.h"
+#include "bench/widget_bench_main.h"
 #include "foundation/current_printer.h"
 #include "platform/modal_seam.h"
 #include "tests/support/private_cups_scheduler.h"
@@ -14,13 +15,13 @@
 #include "view/print_preview_window.h"
 #include "view/printer_margins.h"
 
-#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -105,21 +106,14 @@ BENCHMARK(BM_FrameworkPreviewBaseline)->Arg(100)->Arg(1000)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    // The preview needs a printer; the scheduler is up before Qt's print support first asks.
+    const PrivateHome home;
+    // The preview needs a printer: the scheduler's queue, the system's default, is up before
+    // Qt's print support first asks.
     PrivateCupsScheduler scheduler;
     if (!scheduler.Start() || !scheduler.AddFileQueue("BenchPdf", "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd")
         || !scheduler.SetDefaultQueue("BenchPdf")) {
-        fprintf(stderr, "no private CUPS scheduler: %s\n", qPrintable(scheduler.Error()));
+        std::fprintf(stderr, "no private CUPS scheduler: %s\n", qPrintable(scheduler.Error()));
         return 1;
     }
-    QApplication application(argc, argv);
-    CurrentPrinter::Instance().SetPrinterName("BenchPdf");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
