@@ -3,7 +3,7 @@
 // from the form view's command and shows page 1; another steps to the last page and back in an
 // open preview. The counters give the RSS the open preview adds and what is left of it once it
 // closed. The baseline is the framework's QPrintPreviewDialog on the same job, which draws every
-// page when it opens, at 100 and 1,000 rows.
+// page when it opens, at 100 rows.
 
 #include "bench/merge_form.h"
 #include "bench/widget_bench_main.h"
@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -31,6 +32,9 @@ void RunPreview(MergeForm& merge, const std::function<int(CPrintPreviewWindow&)>
 {
     const DialogResponder previous = SetDialogResponder([&](QDialog& dialog) {
         auto& preview = dynamic_cast<CPrintPreviewWindow&>(dialog);
+        // The size of a desktop's maximised window, whatever the headless screen measures.
+        preview.setWindowState(Qt::WindowNoState);
+        preview.resize(1600, 1000);
         preview.show();
         preview.grab();
         return shown(preview);
@@ -46,7 +50,7 @@ void BM_PreviewOpensOnPageOne(benchmark::State& state)
     double open = 0;
     for (auto _ : state) {
         RunPreview(merge, [&](CPrintPreviewWindow& preview) {
-            open = RssMegabytes() - before;
+            open = std::max(open, RssMegabytes() - before);
             benchmark::DoNotOptimize(preview.RenderCount());
             return int(QDialog::Rejected);
         });
@@ -100,7 +104,8 @@ void BM_FrameworkPreviewBaseline(benchmark::State& state)
     state.counters["openRSS_MB"] = open;
     state.counters["leftRSS_MB"] = RssMegabytes() - before;
 }
-BENCHMARK(BM_FrameworkPreviewBaseline)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// At 1,000 rows it outgrows the machine.
+BENCHMARK(BM_FrameworkPreviewBaseline)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

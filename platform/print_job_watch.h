@@ -19,7 +19,6 @@ public:
 
     // Asked before each page: false once the job is cancelled.
     bool ContinueWith(int page) { return m_window.ContinueWith(page); }
-    bool IsCancelled() const { return m_window.IsCancelled(); }
 
 private:
     const QPrinter& m_printer;

@@ -2,6 +2,7 @@
 
 #include "platform/page_description.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -100,6 +102,9 @@ CPrintPreviewWindow::CPrintPreviewWindow(std::unique_ptr<PreviewPageSource> sour
     connect(m_zoomOut, &QPushButton::clicked, this, &CPrintPreviewWindow::ZoomOut);
     connect(m_pageBar, &QScrollBar::valueChanged, this, &CPrintPreviewWindow::SetPage);
 
+    // Maximised, and as large as the screen where no window manager maximises it.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
     Relayout();
 }
