@@ -96,7 +96,6 @@ void CTableView::PrintTable()
     ApplyTablePaper(printer, table.GetPrintLayout());
     printer.setDocName(QString::fromUtf8(kJobName));
     PrintJobWatch watch(printer, QString::fromUtf8(kAbortText), this);
-    SheetPrintLayout(m_printSheet, JobSettings(printer), PrintableTwips(printer)).Print(printer, [&](int page) {
-        return watch.ContinueWith(page);
-    });
+    const SheetPrintLayout layout(m_printSheet, JobSettings(printer), PrintableTwips(printer));
+    watch.Run([&](const PrintJobWatch::PageGate& goOn) { return layout.Print(printer, goOn); });
 }

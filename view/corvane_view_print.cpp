@@ -135,7 +135,7 @@ bool CCorvaneView::RunPrintJob(bool withDialog)
     if (first > last) return false;
     PrintJobWatch watch(printer, QString(), this);
     FormPrintJob job(*this);
-    return job.PrintPages(printer, first, last, [&watch](int page) { return watch.ContinueWith(page); });
+    return watch.Run([&](const PrintJobWatch::PageGate& goOn) { return job.PrintPages(printer, first, last, goOn); });
 }
 
 bool CCorvaneView::ReadyToPrint(unsigned noPrinterMessage)

@@ -10,6 +10,7 @@
 #include "view/print_preview_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
@@ -83,6 +84,17 @@ protected:
         QWidget* button = ToolButtonOf(frame(), id);
         ASSERT_NE(button, nullptr) << id;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The print dialog's answer sends the job to the file.
+    static void AnswerPrintDialogToFile(ModalResponder& modal, const QString& path)
+    {
+        modal.AnswerDialog([path](QDialog& dialog) {
+            QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return int(IDOK);
+        });
     }
 
     // The form's preview, when the toolbar opens it, is shown at a known size and handed to
@@ -261,12 +273,7 @@ TEST_F(PrintPreview, CancelInThePrintingWindowStopsBeforeTheNextPageAndLeavesNot
     };
     const Way ways[] = {
         {"print dialog to a file", [&](ModalResponder& modal) {
-             modal.AnswerDialog([&](QDialog& dialog) {
-                 QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
-                 printer.setOutputFormat(QPrinter::PdfFormat);
-                 printer.setOutputFileName(path);
-                 return int(IDOK);
-             });
+             AnswerPrintDialogToFile(modal, path);
              PressPrintKey();
          }, true},
         {"PDF output", [&](ModalResponder& modal) {
@@ -305,6 +312,78 @@ TEST_F(PrintPreview, CancelInThePrintingWindowStopsBeforeTheNextPageAndLeavesNot
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_EQ(Scheduler().NewestJobDocument(kPdfQueue), newestJob);
         EXPECT_EQ(Take(), before);
+    }
+}
+
+TEST_F(PrintPreview, AJobWritingAFileReplacesItOnlyWhenEveryPageWentOut)
+{
+    const QByteArray oldBytes("%PDF-1.4 the file chosen to be overwritten\n");
+    constexpr QFile::Permissions kOldPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    // What a file the program writes afresh is given.
+    QFile fresh(m_files.filePath(QStringLiteral("fresh")));
+    ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+    const QFile::Permissions freshPermissions = fresh.permissions();
+    const auto pdfOutput = [&](ModalResponder& modal, const QString& path) {
+        AnswerPdfFile(modal, path);
+        ClickToolButton(ID_SAVE_AS_PDF);
+    };
+    const auto printToFile = [&](ModalResponder& modal, const QString& path) {
+        AnswerPrintDialogToFile(modal, path);
+        PressPrintKey();
+    };
+    const auto tableToFile = [&](ModalResponder& modal, const QString& path) {
+        AnswerPrintDialogToFile(modal, path);
+        doc().GetTableView()->PrintTable();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ModalResponder&, const QString&)> start;
+        bool existing;
+        int cancelAt;  // 0: never
+        int pagesWritten;  // 0: the old file, or none, stays
+    };
+    const Case cases[] = {
+        {"PDF output cancelled after page 2 over a file", pdfOutput, true, 3, 0},
+        {"print to file cancelled after page 2 over a file", printToFile, true, 3, 0},
+        {"table printed to a file cancelled over a file", tableToFile, true, 1, 0},
+        {"PDF output cancelled after page 2, no file before", pdfOutput, false, 3, 0},
+        {"PDF output completed over a file", pdfOutput, true, 0, 7},
+        {"print to file completed, no file before", printToFile, false, 0, 7},
+        {"table printed to a file completed over a file", tableToFile, true, 0, 1},
+    };
+    int folderNumber = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QApplication::setActiveWindow(&frame());
+        view().setFocus();
+        const QDir folder(m_files.filePath(QString::number(++folderNumber)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        const QString path = folder.filePath(QStringLiteral("out.pdf"));
+        if (test.existing) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(oldBytes);
+            old.setPermissions(kOldPermissions);
+        }
+        const QFile::Permissions permissionsBefore = test.existing ? QFile::permissions(path) : freshPermissions;
+        {
+            ModalResponder modal;
+            PrintingWindowWatch watch(test.cancelAt);
+            test.start(modal, path);
+            EXPECT_EQ(watch.printer, path) << "the window names the file chosen";
+        }
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (test.pagesWritten > 0) {
+            EXPECT_EQ(left, QStringList{QStringLiteral("out.pdf")});
+            EXPECT_EQ(PdfPageCount(path), test.pagesWritten);
+            EXPECT_EQ(QFile::permissions(path), permissionsBefore);
+        } else if (test.existing) {
+            EXPECT_EQ(left, QStringList{QStringLiteral("out.pdf")});
+            QFile old(path);
+            EXPECT_TRUE(old.open(QIODevice::ReadOnly) && old.readAll() == oldBytes);
+        } else {
+            EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+        }
     }
 }
 
