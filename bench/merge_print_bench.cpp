@@ -7,14 +7,10 @@
 // in memory; a last run sends 1,000 pages to a CUPS PDF queue of a private scheduler.
 
 #include "app/corvane_doc.h"
-#include "bench/form_jpeg.h"
+#include "bench/merge_form.h"
 #include "bench/rss_meter.h"
 #include "foundation/current_printer.h"
-#include "foundation/image.h"
 #include "foundation/packed_dib.h"
-#include "objects/draw_rect.h"
-#include "table/table.h"
-#include "tests/support/form_fixture.h"
 #include "tests/support/private_cups_scheduler.h"
 #include "view/form_print_job.h"
 #include "view/printer_margins.h"
@@ -36,56 +32,8 @@
 
 namespace {
 
-constexpr int kTexts = 20;
-constexpr int kFontHeight = 60;  // image pixels: 14.4 points at 300 dpi
-constexpr int kPdfDpi = 1200;    // what QPrinter::HighResolution gives a PDF
+constexpr int kPdfDpi = 1200;  // what QPrinter::HighResolution gives a PDF
 constexpr double kScale = static_cast<double>(kPdfDpi) / 300;
-
-QString CellText(int row, int column)
-{
-    return QStringLiteral("株式会社ミルテア商事 第%1行 項目%2").arg(row).arg(column);
-}
-
-CPoint TextCorner(int k)
-{
-    return {250, 330 + 150 * k};
-}
-
-// The blank form, written once for every run.
-const QString& FormJpeg()
-{
-    static const QTemporaryDir dir;
-    static const QString path = MakeFormJpeg(dir);
-    return path;
-}
-
-// The form with `rows` marked rows and 20 linked texts over the form's picture.
-struct MergeForm {
-    explicit MergeForm(int rows)
-    {
-        auto background = std::make_unique<CImage>();
-        background->LoadFile(FormJpeg());
-        form.doc.SetImage(std::move(background));
-        auto table = std::make_unique<CTable>();
-        table->NewTable(rows, kTexts);
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < kTexts; ++column) table->SetCellText(row, column, CellText(row, column));
-            table->SetRowFlag(row, true);
-        }
-        form.doc.SetTable(std::move(table));
-        for (int k = 0; k < kTexts; ++k) {
-            const CPoint corner = TextCorner(k);
-            auto text = std::make_unique<CDrawRect>(CRect(corner, CSize(1500, 100)), &form.doc);
-            text->m_logFont = MakeLogFont(QStringLiteral("ＭＳ 明朝"), kFontHeight);
-            text->m_nLinkColumn = k + 1;
-            form.doc.AddObject(std::move(text));
-        }
-        // The baseline draws the background on every page, so the form prints it too.
-        form.doc.Settings().printBackground = true;
-    }
-    QTemporaryDir dir;
-    FormFixture form;
-};
 
 void Report(benchmark::State& state, int pages, const QString& pdf, const RssMeter& meter)
 {
@@ -249,9 +197,7 @@ BENCHMARK(BM_HardFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->I
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    const PrivateHome home;
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

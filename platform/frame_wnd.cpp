@@ -1,6 +1,7 @@
 #include "platform/frame_wnd.h"
 
 #include "platform/document.h"
+#include "platform/print_abort_window.h"
 #include "platform/view.h"
 #include "platform/win_app.h"
 
@@ -62,6 +63,10 @@ bool CFrameWnd::OnCmdMsg(unsigned id, CmdAction action, CCmdUI* ui)
 
 bool CFrameWnd::OnCommand(unsigned id)
 {
+    // A print job lets events through between its pages for its Cancel button; a command that
+    // arrives then would run inside the job.
+    if (CPrintAbortWindow::IsPrinting())
+        return false;
     if (m_commandGate && !m_commandGate(id))
         return false;
     CCmdUI state(id);

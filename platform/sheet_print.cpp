@@ -113,9 +113,10 @@ int SheetPrintLayout::LastPrintedPage() const
     return std::clamp(m_settings.lastPage, FirstPrintedPage(), PageCount());
 }
 
-void SheetPrintLayout::DrawPage(QPainter& painter, int page, double scale) const
+void SheetPrintLayout::DrawPage(QPainter& painter, int page) const
 {
     if (page < 1 || page > PageCount()) return;
+    const double scale = painter.device()->logicalDpiX() / 1440.0;
     const auto index = static_cast<std::size_t>(page - 1);
     const std::size_t down = m_rowStrips.size();
     const std::size_t across = m_colStrips.size();
@@ -175,13 +176,12 @@ bool SheetPrintLayout::Print(QPagedPaintDevice& device, const std::function<bool
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    const double scale = device.logicalDpiX() / 1440.0;
     bool stopped = false;
     for (int page = FirstPrintedPage(); page <= LastPrintedPage(); ++page) {
         stopped = goOn && !goOn(page);
         if (stopped) break;
         if (page > FirstPrintedPage()) device.newPage();
-        DrawPage(painter, page, scale);
+        DrawPage(painter, page);
     }
     return painter.end() && !stopped;
 }

@@ -54,8 +54,8 @@ public:
     // The pages a job prints: every page, the selection's pages or the chosen range within them.
     int FirstPrintedPage() const;
     int LastPrintedPage() const;
-    // Page 1..PageCount at the painter's current origin, `scale` device units per twip.
-    void DrawPage(QPainter& painter, int page, double scale) const;
+    // Page 1..PageCount at the painter's current origin, at the resolution of its device.
+    void DrawPage(QPainter& painter, int page) const;
     // Each printed page on its own sheet of the device; false when it cannot be painted on or
     // when `goOn`, asked before each page with its number, stops the job.
     bool Print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn = {}) const;

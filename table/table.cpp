@@ -2,9 +2,11 @@
 
 #include "app/corvane_doc.h"
 #include "foundation/current_printer.h"
+#include "foundation/paper_codes.h"
 #include "foundation/printer_utilities.h"
 #include "table/table_view.h"
 
+#include <QPrinterInfo>
 #include <QStringList>
 
 namespace {
@@ -14,16 +16,18 @@ constexpr int kFirstDataColumn = 2;
 const QString kMarked = QStringLiteral("1");
 const QString kUnmarked = QStringLiteral("0");
 
-// The first paper the program's printer offers; the given one when there is no printer or it
-// lists no paper.
-WORD FirstPaperOfCurrentPrinter(WORD fallback)
+// The paper the program's printer starts a job on: the queue's default paper, else the first
+// one it lists; the given one when there is no printer or it lists no paper. The order of a
+// queue's list says nothing about which paper it holds.
+WORD DefaultPaperOfCurrentPrinter(WORD fallback)
 {
     CurrentPrinter& printer = CurrentPrinter::Instance();
     if (!printer.HasPrinter()) return fallback;
     QStringList names;
     QList<short> codes;
     if (GetPaperList(printer.Name(), names, codes) == 0 || codes.isEmpty()) return fallback;
-    return static_cast<WORD>(codes.first());
+    const short queueDefault = PaperCodeFromPageSize(QPrinterInfo::printerInfo(printer.Name()).defaultPageSize());
+    return static_cast<WORD>(codes.contains(queueDefault) ? queueDefault : codes.first());
 }
 
 } // namespace
@@ -37,7 +41,7 @@ const QString& TableFontName()
 CTable::CTable() : m_sheet(std::make_shared<CSheetModel>())
 {
     m_sheet->SetMaxCols(0);
-    m_printLayout.paperSize = FirstPaperOfCurrentPrinter(m_printLayout.paperSize);
+    m_printLayout.paperSize = DefaultPaperOfCurrentPrinter(m_printLayout.paperSize);
 }
 
 CTable::~CTable() = default;

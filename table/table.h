@@ -108,6 +108,7 @@ public:
     void SetColumnWidth(int column, double width);
 
     TablePrintLayout& GetPrintLayout() { return m_printLayout; }
+    const TablePrintLayout& GetPrintLayout() const { return m_printLayout; }
     std::vector<int>& GetColBreaks() { return m_printLayout.columnBreaks; }
     std::vector<int>& GetRowBreaks() { return m_printLayout.rowBreaks; }
     // After deletions: breaks beyond the row or column count go.

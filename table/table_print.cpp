@@ -33,20 +33,23 @@ SheetPrintSettings PrintSettingsOf(const TablePrintLayout& layout)
     return settings;
 }
 
-void CopyTableForPrint(const CTable& table, int zoomPercent, bool fieldNamesAsHeaders, CSheetModel& sheet)
+void CopyTableForPrint(const CTable& table, int zoomPercent, CSheetModel& sheet)
 {
     const CSheetModel& data = *table.GetSheet();
-    const int skipped = fieldNamesAsHeaders && table.IsHeaderRowMode() ? 1 : 0;
     const int rows = table.GetRowCount();
     const int columns = table.GetColCount();
     sheet.Reset();
-    sheet.SetMaxRows(rows - skipped);
+    sheet.SetMaxRows(rows);
     sheet.SetMaxCols(columns);
+    CellFormat font;
+    font.fontName = TableFontName();
+    font.fontSize = 10.0;
+    sheet.ApplyFormat({-1, -1, -1, -1}, font);
     const double unzoom = 100.0 / std::max(1, zoomPercent);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const QStringView text = data.TextView(c + 2, r + 1);
-            if (!text.isEmpty()) sheet.SetText(c + 1, r + 1 - skipped, text.toString());
+            if (!text.isEmpty()) sheet.SetText(c + 1, r + 1, text.toString());
         }
         sheet.SetRowHeight(r + 1, data.GetRowHeight(r + 1) * unzoom);
     }

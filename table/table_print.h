@@ -19,9 +19,9 @@ int MarginTwips(double millimetres);
 // The engine's settings from the table's layout: flags, breaks, margins and page order.
 SheetPrintSettings PrintSettingsOf(const TablePrintLayout& layout);
 
-// Copies the table into `sheet` at the sizes of 100 %. With `fieldNamesAsHeaders` the field-name
-// row becomes the column headers; otherwise it prints as the first row.
-void CopyTableForPrint(const CTable& table, int zoomPercent, bool fieldNamesAsHeaders, CSheetModel& sheet);
+// Copies the table into `sheet` in the print's font at the sizes of 100 %; the field-name row
+// prints as the first row, in the preview as on paper.
+void CopyTableForPrint(const CTable& table, int zoomPercent, CSheetModel& sheet);
 
 // The current printer's settings, then the table's paper and orientation for this job only; a
 // paper code that names no size keeps the current paper.

@@ -5,8 +5,7 @@
 #include "foundation/printer_utilities.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
-#include "platform/print_abort_window.h"
-#include "platform/spooler_abort.h"
+#include "platform/print_job_watch.h"
 #include "platform/standard_ids.h"
 #include "res/command_ids.h"
 #include "table/cv_setup_sheet.h"
@@ -14,7 +13,6 @@
 #include "table/table_print.h"
 #include "table/table_print_dialogs.h"
 
-#include <QFile>
 #include <QPrinter>
 
 namespace {
@@ -43,18 +41,14 @@ void CTableView::EditPrintSettings()
 void CTableView::PreviewTable()
 {
     if (!ReadyToPrintTable()) return;
-    CTablePrintPreviewDlg preview(Table(), m_nZoomPercent, this);
+    CTablePrintPreviewDlg preview(*Table(), m_nZoomPercent, this);
     // Its print button hands over to the print dialog.
     if (RunModalDialog(preview) == IDOK) PrintTable();
 }
 
 int CTableView::LoadPrintSheet(CTable& table, QPrinter& printer)
 {
-    CopyTableForPrint(table, m_nZoomPercent, false, m_printSheet);
-    CellFormat font;
-    font.fontName = TableFontName();
-    font.fontSize = 10.0;
-    m_printSheet.ApplyFormat({-1, -1, -1, -1}, font);
+    CopyTableForPrint(table, m_nZoomPercent, m_printSheet);
     SetUpTableJob(printer, table.GetPrintLayout());
     return SheetPrintLayout(m_printSheet, JobSettings(printer), PrintableTwips(printer)).PageCount();
 }
@@ -101,13 +95,7 @@ void CTableView::PrintTable()
     if (printer.outputFormat() == QPrinter::NativeFormat) MakePrinterDefault(printer.printerName());
     ApplyTablePaper(printer, table.GetPrintLayout());
     printer.setDocName(QString::fromUtf8(kJobName));
-    CPrintAbortWindow abortWindow(QString::fromUtf8(kJobName), QString::fromUtf8(kAbortText), this);
-    const SpoolerJobWatch spooler(printer);
-    SheetPrintLayout(m_printSheet, JobSettings(printer), PrintableTwips(printer)).Print(printer, [&](int page) {
-        return abortWindow.ContinueWith(page);
-    });
-    if (!abortWindow.IsCancelled()) return;
-    // A cancelled job leaves no part of itself behind, on the queue or in a file.
-    spooler.CancelSpooledJob();
-    if (printer.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer.outputFileName());
+    PrintJobWatch watch(printer, QString::fromUtf8(kAbortText), this);
+    const SheetPrintLayout layout(m_printSheet, JobSettings(printer), PrintableTwips(printer));
+    watch.Run([&](const PrintJobWatch::PageGate& goOn) { return layout.Print(printer, goOn); });
 }

@@ -4,18 +4,23 @@
 #include "foundation/current_printer.h"
 #include "objects/draw_book.h"
 #include "objects/draw_obj.h"
+#include "platform/frame_wnd.h"
 #include "platform/message_box.h"
 #include "platform/modal_seam.h"
+#include "platform/print_job_watch.h"
+#include "platform/standard_ids.h"
 #include "res/command_ids.h"
 #include "table/table.h"
 #include "view/form_print_job.h"
+#include "view/print_preview_window.h"
 #include "view/printer_margins.h"
 
+#include <QPageLayout>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -32,6 +37,24 @@ void ForEachTextObject(const CCorvaneDoc& document, Action action)
     for (const auto& object : document.GetObjects())
         if (object->m_nKind == DrawObjKind::Text) action(*object);
 }
+
+// The merge pages of the form as the current printer will print them. The job lives as long as
+// the preview, so the objects show each page's texts only while the preview draws it.
+class FormPreviewPages : public PreviewPageSource {
+public:
+    FormPreviewPages(CCorvaneView& view, const QPageLayout& layout)
+        : m_pages(view.GetDocument()->GetPrintPageCount()), m_layout(layout), m_job(view)
+    {
+    }
+    int PageCount() const override { return m_pages; }
+    QPageLayout PageLayout() const override { return m_layout; }
+    void DrawPage(QPainter& painter, int page) override { m_job.DrawPage(painter, m_layout, page); }
+
+private:
+    const int m_pages;
+    const QPageLayout m_layout;
+    FormPrintJob m_job;
+};
 
 } // namespace
 
@@ -109,8 +132,10 @@ bool CCorvaneView::RunPrintJob(bool withDialog)
         return false;
     }
     UseUnprintableMargins(printer);
+    if (first > last) return false;
+    PrintJobWatch watch(printer, QString(), this);
     FormPrintJob job(*this);
-    return first <= last && job.PrintPages(printer, first, last);
+    return watch.Run([&](const PrintJobWatch::PageGate& goOn) { return job.PrintPages(printer, first, last, goOn); });
 }
 
 bool CCorvaneView::ReadyToPrint(unsigned noPrinterMessage)
@@ -148,15 +173,15 @@ void CCorvaneView::DoFilePrintPreview()
     m_bAutoAdjustMode = false;
     QPrinter printer(QPrinter::HighResolution);
     CurrentPrinter::Instance().ConfigurePrinter(printer);
-    printer.setDocName(GetDocument()->GetTitle());
-    QPrintPreviewDialog preview(&printer, this);
-    // The preview renders again whenever its page set-up changes; each rendering is a job.
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        UseUnprintableMargins(*target);
-        FormPrintJob job(*this);
-        job.PrintPages(*target, 1, GetDocument()->GetPrintPageCount());
-    });
+    UseUnprintableMargins(printer);
     ShowRulers(false);
-    RunModalDialog(preview);
+    bool print = false;
+    {
+        CPrintPreviewWindow preview(std::make_unique<FormPreviewPages>(*this, printer.pageLayout()),
+                                    QString::fromUtf8(u8"印刷プレビュー"), this);
+        print = RunModalDialog(preview) == IDOK;
+    }
     ShowRulers(GetDocument()->IsRulerShown());
+    // The preview's print button goes on to the print command, once the preview has closed.
+    if (print) GetParentFrame().OnCommand(ID_FILE_PRINT);
 }

@@ -82,15 +82,17 @@ FormPrintJob::~FormPrintJob()
     m_document.SetModifiedFlag(m_savedModified);
 }
 
-bool FormPrintJob::PrintPages(QPagedPaintDevice& device, int first, int last)
+bool FormPrintJob::PrintPages(QPagedPaintDevice& device, int first, int last, const PageGate& goOn)
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    bool stopped = false;
     for (int page = first; page <= last; ++page) {
-        if (page > first && !device.newPage()) break;
-        DrawPage(painter, device, page);
+        stopped = goOn && !goOn(page);
+        if (stopped || (page > first && !device.newPage())) break;
+        DrawPage(painter, device.pageLayout(), page);
     }
-    return painter.end();
+    return painter.end() && !stopped;
 }
 
 void FormPrintJob::SetPageTexts(int page)
@@ -99,9 +101,11 @@ void FormPrintJob::SetPageTexts(int page)
     m_view.SetMergeRowTexts(page, hasRecord ? m_records[static_cast<std::size_t>(page) - 1] : -1);
 }
 
-void FormPrintJob::DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page)
+void FormPrintJob::DrawPage(QPainter& painter, const QPageLayout& layout, int page)
 {
     CDC dc(painter);
+    // The page is paper's on whatever device it is drawn, the preview's picture included.
+    dc.SetPrinting(true);
     dc.SetMapMode(MM_ANISOTROPIC);
     m_document.SetCurrentRecord(page);
     dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
@@ -120,7 +124,7 @@ void FormPrintJob::DrawPage(QPainter& painter, const QPagedPaintDevice& device, 
     m_document.GetPrintOffset(input.offsetX, input.offsetY);
     input.stretchFormat = correction.stretchFormat;
     input.imageSize = m_document.GetImageSize();
-    const QRectF printable = device.pageLayout().paintRect(QPageLayout::Inch);
+    const QRectF printable = layout.paintRect(QPageLayout::Inch);
     input.printableWidth = printable.width();
     input.printableHeight = printable.height();
     const PrintWindowMapping mapping = ComputePrintMapping(input);

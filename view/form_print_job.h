@@ -12,12 +12,14 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class CCorvaneDoc;
 class CCorvaneView;
 class CDC;
 class CImage;
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -28,11 +30,14 @@ public:
     FormPrintJob(const FormPrintJob&) = delete;
     FormPrintJob& operator=(const FormPrintJob&) = delete;
 
+    // Asked before each page with its number; false stops the job there.
+    using PageGate = std::function<bool(int page)>;
     // Pages first .. last (1-based) onto the device, each on its own sheet. False when the
-    // device cannot be painted on.
-    bool PrintPages(QPagedPaintDevice& device, int first, int last);
-    // The page as paper gets it, on a painter of the paged device.
-    void DrawPage(QPainter& painter, const QPagedPaintDevice& device, int page);
+    // device cannot be painted on or `goOn` stopped the job.
+    bool PrintPages(QPagedPaintDevice& device, int first, int last, const PageGate& goOn = {});
+    // The page as paper of `layout` gets it, on a painter whose origin is the corner of the
+    // paper's printable area and whose device has the printer's resolution.
+    void DrawPage(QPainter& painter, const QPageLayout& layout, int page);
     // The texts of the page's record, and what follows from them, go into the objects.
     void SetPageTexts(int page);
     // The background picture every page draws; a null image without one.

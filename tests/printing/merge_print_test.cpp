@@ -18,17 +18,6 @@
 
 namespace {
 
-// The k-th marked row (1-based) of the fixture's table.
-int MarkedRow(int k)
-{
-    int row = -1;
-    for (int found = 0; found < k;) {
-        ++row;
-        if (std::find(std::begin(kUnmarkedRows), std::end(kUnmarkedRows), row) == std::end(kUnmarkedRows)) ++found;
-    }
-    return row;
-}
-
 TEST_F(PrintForm, PageCountFollowsTheMarksTheTableObjectAndTheLinks)
 {
     EXPECT_EQ(doc().GetPrintPageCount(), 7) << "linked text, option on";

@@ -23,6 +23,17 @@
 // The rows left unmarked.
 constexpr int kUnmarkedRows[] = {2, 5};
 
+// The k-th marked row (1-based) of the fixture's table.
+inline int MarkedRow(int k)
+{
+    int row = -1;
+    for (int found = 0; found < k;) {
+        ++row;
+        if (std::find(std::begin(kUnmarkedRows), std::end(kUnmarkedRows), row) == std::end(kUnmarkedRows)) ++found;
+    }
+    return row;
+}
+
 inline QString CellValue(int row, int column)
 {
     return QStringLiteral("R%1C%2").arg(row).arg(column);

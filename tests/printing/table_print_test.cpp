@@ -189,24 +189,20 @@ TEST_F(TablePrint, PrintSheetUsesTheSizesOfFullZoom)
 
 TEST_F(TablePrint, PreviewStepsAndZooms)
 {
-    CTablePrintPreviewDlg one(&table(), 100, nullptr);
-    EXPECT_EQ(one.Preview().PageCount(), 1);
+    CTablePrintPreviewDlg one(table(), 100, nullptr);
+    EXPECT_EQ(one.PageCount(), 1);
     EXPECT_FALSE(one.NextButton()->isEnabled());
     EXPECT_FALSE(one.PreviousButton()->isEnabled());
     EXPECT_FALSE(one.ZoomOutButton()->isEnabled());
-    one.OnZoomIn();
-    EXPECT_EQ(one.Preview().GetZoomState(), CSpreadPreview7::kZoomedIn);
-    EXPECT_FALSE(one.ZoomInButton()->isEnabled());
+    one.ZoomIn();
     EXPECT_TRUE(one.ZoomOutButton()->isEnabled());
 
     table().GetRowBreaks() = {4, 7};
-    CTablePrintPreviewDlg three(&table(), 100, nullptr);
-    ASSERT_EQ(three.Preview().PageCount(), 3);
+    CTablePrintPreviewDlg three(table(), 100, nullptr);
+    ASSERT_EQ(three.PageCount(), 3);
     EXPECT_TRUE(three.NextButton()->isEnabled());
-    three.OnNextPage();
-    three.OnNextPage();
-    three.OnNextPage();
-    EXPECT_EQ(three.Preview().GetPage(), 3);
+    for (int step = 0; step < 3; ++step) three.NextButton()->click();
+    EXPECT_EQ(three.CurrentPage(), 3);
     EXPECT_FALSE(three.NextButton()->isEnabled());
     EXPECT_TRUE(three.PreviousButton()->isEnabled());
 }

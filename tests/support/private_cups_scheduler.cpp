@@ -154,6 +154,11 @@ bool PrivateCupsScheduler::SetDefaultQueue(const QString& name)
     return RunTool(QStringLiteral("lpadmin"), {"-d", name});
 }
 
+bool PrivateCupsScheduler::RemoveQueue(const QString& name)
+{
+    return RunTool(QStringLiteral("lpadmin"), {"-x", name});
+}
+
 int PrivateCupsScheduler::NewestJobId(const QString& queue) const
 {
     cups_job_t* jobs = nullptr;

@@ -31,6 +31,7 @@ public:
     // A queue whose device is the file DeviceFile(name); without a PPD it is a raw queue.
     bool AddFileQueue(const QString& name, const QString& ppdPath = QString());
     bool SetDefaultQueue(const QString& name);
+    bool RemoveQueue(const QString& name);
     QString DeviceFile(const QString& name) const;
 
     // The job attributes of the newest job waiting on the queue, as IPP gives them in text;
