@@ -115,7 +115,6 @@ private:
     Hit HitTest(QPoint pos) const;
     void EnsureRowOffsets() const;
     void RebuildRowOffsets() const;
-    void EnsureRowOffsets() const;
     void UpdateScrollBars();
     void EnsureVisible(int col, int row);
     void MoveActive(int col, int row);
