@@ -5,8 +5,10 @@
 #include "app/document_file_items.h"
 #include "platform/archive.h"
 #include "platform/archive_exception.h"
+#include "platform/message_box.h"
 #include "res/command_ids.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/modal_responder.h"
 #include "view/corvane_view.h"
 #include "view/main_frame.h"
 #include "view/ruler_bar.h"
@@ -63,9 +65,16 @@ TEST_F(HugeZoomDocument, OpensAndPaintsWithRulersAtTheNearestZoom)
 {
     const std::unique_ptr<CCorvaneApp> app = StartApp();
     // The oldest layout holds 1 / 1073741824, the least zoom.
-    const std::pair<const char*, double> files[] = {{"document-zoom-2147483647.cv3", 10.0},
-                                                    {"oldest-layout-zoom-2147483647.cv3", 0.05}};
-    for (const auto& [name, zoom] : files) {
+    struct ZoomFile {
+        const char* name;
+        double zoom;
+        bool oldEdition;  // said to be saved only under a new name, before it opens
+    };
+    const ZoomFile files[] = {{"document-zoom-2147483647.cv3", 10.0, false},
+                              {"oldest-layout-zoom-2147483647.cv3", 0.05, true}};
+    for (const auto& [name, zoom, oldEdition] : files) {
+        ModalResponder modal;
+        if (oldEdition) modal.AnswerMessageBox(IDOK);
         ASSERT_NE(app->OpenDocumentFile(kFixtures + QLatin1String(name)), nullptr) << name;
         CMainFrame& frame = *app->GetMainFrame();
         frame.resize(900, 700);
