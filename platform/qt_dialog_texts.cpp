@@ -12,13 +12,14 @@ struct DialogText {
     const char8_t* japanese;
 };
 
-// The print dialog's options page.
+// The print dialog's options page and a printer's properties.
 constexpr DialogText kTexts[] = {
     {"QPrintSettingsOutput", "Pages", u8"ページ指定"},
     {"QPrintSettingsOutput", "Double Sided Printing", u8"両面印刷"},
     {"QPrintSettingsOutput", "Off", u8"しない"},
     {"QPrintSettingsOutput", "Long side binding", u8"長辺綴じ"},
     {"QPrintSettingsOutput", "Short side binding", u8"短辺綴じ"},
+    {"QPrintPropertiesWidget", "Advanced", u8"詳細設定"},
 };
 
 } // namespace
