@@ -1,5 +1,5 @@
 #pragma once
 
-// Qt's own texts (standard buttons, the file dialog) in Japanese, like the rest of the program.
+// Qt's own texts (standard buttons, the file and print dialogs) in Japanese, like the rest of the program.
 // True when the translation was found and installed.
 bool LoadQtTranslations();

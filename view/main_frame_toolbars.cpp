@@ -33,6 +33,7 @@ constexpr int kSmallIconSize = 16;
 
 void CMainFrame::CreateToolBars(CCorvaneDoc& document)
 {
+    res::UseToolBarIconTheme();
     // In the rows they start in: each bar of a row to the right of the one before.
     AddToolBar(*new QToolBar(this), res::IDR_MAIN_BAR, ID_VIEW_TOOLBAR, false);
     AddToolBar(*new QToolBar(this), res::IDR_EDIT_BAR, res::ID_VIEW_EDIT_BAR, true);
