@@ -131,7 +131,9 @@ TEST_F(TextDrawingPixels, AColumnStopsWhereANegativeSpacingLeavesTheObject)
                     inkTop = std::min(inkTop, y);
                     inkBottom = std::max(inkBottom, y);
                 }
-        if (alignment == 0) EXPECT_LT(inkTop, position.top + 24);
+        if (alignment == 0) {
+            EXPECT_LT(inkTop, position.top + 24);
+        }
         if (inkBottom < 0) continue;
         EXPECT_GE(inkTop, position.top) << alignment;
         EXPECT_LT(inkBottom, position.bottom) << alignment;
