@@ -1,5 +1,6 @@
 #include "view/print_preview_window.h"
 
+#include "platform/dib.h"
 #include "platform/page_description.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,6 @@ constexpr int kGap = 12;
 // The whole page is never drawn smaller than this, nor a zoomed one larger.
 constexpr int kLeastResolution = 8;
 constexpr int kMostResolution = 200;
-constexpr double kMetresPerInch = 0.0254;
 
 } // namespace
 
@@ -206,8 +206,8 @@ const QImage& CPrintPreviewWindow::Rendered(int page)
     DropHiddenPages();
     const int resolution = Resolution();
     QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(resolution / kMetresPerInch));
-    image.setDotsPerMeterY(qRound(resolution / kMetresPerInch));
+    image.setDotsPerMeterX(DibPixelsPerMetre(resolution));
+    image.setDotsPerMeterY(DibPixelsPerMetre(resolution));
     image.fill(Qt::white);
     {
         // The printer draws nothing outside its printable area.
