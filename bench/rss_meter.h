@@ -12,16 +12,13 @@
 
 class RssMeter {
 public:
-    RssMeter() { Restart(); }
-
-    void Restart()
+    RssMeter()
     {
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         m_start = CurrentMegabytes();
     }
 
-    double StartMegabytes() const { return m_start; }
     // The most the process held since the start.
     static double PeakMegabytes() { return StatusMegabytes("VmHWM"); }
     double PeakGrowthMegabytes() const { return PeakMegabytes() - m_start; }
@@ -31,9 +28,9 @@ public:
         malloc_trim(0);
         return CurrentMegabytes();
     }
-    static double CurrentMegabytes() { return StatusMegabytes("VmRSS"); }
 
 private:
+    static double CurrentMegabytes() { return StatusMegabytes("VmRSS"); }
     static double StatusMegabytes(const char* field)
     {
         std::ifstream status("/proc/self/status");
