@@ -315,8 +315,7 @@ void CSelectionTool::GiveNewObjectLeastSize(CCorvaneView* view, CPoint point)
     // Snapping moves the dragged corner only once the pointer has gone past a grid line the way it
     // travels, so a quick drag may end with the corner still at the press. An axis the pointer
     // crossed as far as a drag goes then takes the release point, snapped as a new point is.
-    CPoint released = ToDoc(view, point);
-    if (view->GetDocument()->IsSnapToGrid() || view->GetDocument()->IsSnapToGuides()) released = view->SnapPoint(released);
+    const CPoint released = view->SnapPoint(ToDoc(view, point));
     if (std::abs(rect.right - rect.left) < kLeastCreatedSize && IsDragAlong(point, true)) rect.left = released.x;
     if (std::abs(rect.bottom - rect.top) < kLeastCreatedSize && IsDragAlong(point, false)) rect.top = released.y;
     GrowAwayFrom(rect.left, rect.right);

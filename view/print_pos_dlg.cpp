@@ -233,13 +233,8 @@ void CPrintPosDlg::UpdateScaleEnabling()
 void CPrintPosDlg::ToggleScaleSection()
 {
     m_scaleSection->setVisible(m_bScaleHidden);
-    if (m_bScaleHidden) {
-        const QPixmap close = LoadScaleToggleBitmap(IDB_SCALE_CLOSE);
-        m_scaleToggle->LoadBitmaps(close, LoadScaleToggleBitmap(IDB_SCALE_CLOSE_PRESSED), close);
-    } else {
-        const QPixmap open = LoadScaleToggleBitmap(IDB_SCALE_OPEN);
-        m_scaleToggle->LoadBitmaps(open, LoadScaleToggleBitmap(IDB_SCALE_OPEN_PRESSED), open);
-    }
+    m_scaleToggle->LoadBitmaps(LoadScaleToggleBitmap(m_bScaleHidden ? IDB_SCALE_CLOSE : IDB_SCALE_OPEN),
+                               LoadScaleToggleBitmap(m_bScaleHidden ? IDB_SCALE_CLOSE_PRESSED : IDB_SCALE_OPEN_PRESSED));
     m_scaleToggle->SizeToContent();
     m_bScaleHidden = !m_bScaleHidden;
 }

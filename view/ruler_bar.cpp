@@ -46,7 +46,6 @@ void CRulerBarBase::Render(int length, int zoomNum, int zoomDenom, int unit)
     int dpiY = 0;
     image->GetDPI(dpiX, dpiY);
     Scale scale;
-    scale.length = std::max(length, 0);
     scale.zoom = static_cast<double>(zoomNum) / zoomDenom;
     scale.unit = unit;
     scale.imageDpi = IsHorizontal() ? dpiX : dpiY;
@@ -54,7 +53,7 @@ void CRulerBarBase::Render(int length, int zoomNum, int zoomDenom, int unit)
     scale.step = GetNiceRulerStep(unit, screenDpi, scale.zoom, scale.imageDpi);
     // A step shorter than one image pixel (points at a low resolution) still counts one.
     const int stepPixels = std::max(1, static_cast<int>(scale.step.stepInPixels));
-    scale.ticks = scale.length / stepPixels + 1;
+    scale.ticks = std::max(length, 0) / stepPixels + 1;
     m_labels.resize(scale.ticks);
     for (int i = 0; i < scale.ticks; ++i) m_labels[i] = i * scale.step.step;
     m_scale = scale;

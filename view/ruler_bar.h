@@ -62,7 +62,6 @@ private:
     void RenderShown();
 
     struct Scale {
-        int length = 0;
         double zoom = 0;
         int unit = 0;
         double imageDpi = 0;
