@@ -9,14 +9,11 @@
 #include "objects/obj_tool.h"
 #include "res/zoom_cursors.h"
 #include "view/main_frame.h"
-
+#include "view/zoom_limits.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr double kLeastZoomPercent = 5;
-constexpr double kMostZoomPercent = 200;
 
 // The scroll position, in device pixels, that puts the document coordinate in the middle of the
 // client length at the zoom; 0 when the zoomed picture fits.
@@ -39,7 +36,7 @@ int CCorvaneView::ZoomToolCursorId(int toolId, bool ctrl, double zoomPercent)
 {
     // Ctrl makes the zoom-in tool zoom out and the other way round.
     const bool zoomingIn = (toolId == ToolId::ZoomIn) != ctrl;
-    if (zoomingIn) return zoomPercent < kMostZoomPercent ? res::IDC_ZOOM_IN : res::IDC_ZOOM_LIMIT;
+    if (zoomingIn) return zoomPercent < kMostPresetZoomPercent ? res::IDC_ZOOM_IN : res::IDC_ZOOM_LIMIT;
     return zoomPercent > kLeastZoomPercent ? res::IDC_ZOOM_OUT : res::IDC_ZOOM_LIMIT;
 }
 
