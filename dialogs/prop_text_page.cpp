@@ -192,22 +192,12 @@ void CPropTextPage::OnSizeText(const QString& text)
     if (const int size = ParseFontSize(text); size > 0) Changed(m_size, size);
 }
 
-void CPropTextPage::OnFaceKillFocus()
-{
-    OnSelectFace();
-}
-
-void CPropTextPage::OnSizeKillFocus()
-{
-    OnSizeText(m_comboSize->currentText());
-}
-
 bool CPropTextPage::eventFilter(QObject* watched, QEvent* event)
 {
     // The box's own list taking the focus is no leaving of the box.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_comboFace) OnFaceKillFocus();
-        else if (watched == m_comboSize) OnSizeKillFocus();
+        if (watched == m_comboFace) OnSelectFace();
+        else if (watched == m_comboSize) OnSizeText(m_comboSize->currentText());
     }
     return CAttributePage::eventFilter(watched, event);
 }
@@ -222,8 +212,8 @@ void CPropTextPage::showEvent(QShowEvent* event)
 void CPropTextPage::OnOK()
 {
     if (m_bLoaded) {
-        if (m_bFaceTyped) OnFaceKillFocus();
-        if (m_bSizeTyped) OnSizeKillFocus();
+        if (m_bFaceTyped) OnSelectFace();
+        if (m_bSizeTyped) OnSizeText(m_comboSize->currentText());
         // Only what stands in the edit when the sheet is confirmed, not every step of typing it.
         if (m_bTextTyped && m_pDocument) m_pDocument->AddRecentTexts(m_editText->toPlainText());
         m_bTextTyped = false;

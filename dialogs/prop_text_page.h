@@ -89,8 +89,6 @@ private:
     void OnColorButton();
     void OnSelectFace();
     void OnSizeText(const QString& text);
-    void OnFaceKillFocus();
-    void OnSizeKillFocus();
     struct WrittenToToolBar {
         bool bold, italic, underline, autoSize, size, face;
     };
