@@ -50,6 +50,15 @@ const std::uint8_t* PackedDib::StoredRow(int pictureRow) const
     return m_bits.data() + static_cast<std::size_t>(storedRow) * m_stride;
 }
 
+void PackBgrRow(const QRgb* colors, int count, std::uint8_t* row)
+{
+    for (int x = 0; x < count; ++x, row += 3) {
+        row[0] = static_cast<std::uint8_t>(qBlue(colors[x]));
+        row[1] = static_cast<std::uint8_t>(qGreen(colors[x]));
+        row[2] = static_cast<std::uint8_t>(qRed(colors[x]));
+    }
+}
+
 // Pixels of any depth but 24 bits, as colours.
 void PackedDib::ReadColors(const std::uint8_t* source, int left, int width, QRgb* colors) const
 {
@@ -127,11 +136,7 @@ QImage PackedDib::ToReducedImage(const QRect& wanted, int reduction) const
                     bytes = StoredRow(row) + static_cast<std::size_t>(area.left()) * 3;
                 } else {
                     ReadColors(StoredRow(row), area.left(), area.width(), colors.data());
-                    for (std::size_t x = 0; x < colors.size(); ++x) {
-                        converted[3 * x] = static_cast<std::uint8_t>(qBlue(colors[x]));
-                        converted[3 * x + 1] = static_cast<std::uint8_t>(qGreen(colors[x]));
-                        converted[3 * x + 2] = static_cast<std::uint8_t>(qRed(colors[x]));
-                    }
+                    PackBgrRow(colors.data(), area.width(), converted.data());
                 }
                 for (std::size_t i = 0; i < channels; ++i)
                     columnSums[i] = static_cast<std::uint16_t>(columnSums[i] + bytes[i]);

@@ -49,6 +49,9 @@ constexpr std::int32_t DibPixelsPerMetre(int dpi)
     return static_cast<std::int32_t>((static_cast<std::int64_t>(dpi) * 10000 + 127) / 254);
 }
 
+// Writes colours as a bitmap's 24-bit row stores them: blue, green, red.
+void PackBgrRow(const QRgb* colors, int count, std::uint8_t* row);
+
 // A picture as Qt draws it: an image of its pixels and whether the image holds the picture's
 // bottom row first, as a bitmap stores its rows unless it is top-down.
 struct DibRows {

@@ -43,12 +43,7 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
                 std::memcpy(row, source, static_cast<std::size_t>(width) * 3);
                 continue;
             }
-            const auto* colors = reinterpret_cast<const QRgb*>(source);
-            for (int x = 0; x < width; ++x, row += 3) {
-                row[0] = static_cast<std::uint8_t>(qBlue(colors[x]));
-                row[1] = static_cast<std::uint8_t>(qGreen(colors[x]));
-                row[2] = static_cast<std::uint8_t>(qRed(colors[x]));
-            }
+            PackBgrRow(reinterpret_cast<const QRgb*>(source), width, row);
         }
     });
     return dib;
