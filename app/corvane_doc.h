@@ -479,10 +479,10 @@ private:
     void ReplaceInObject(CDrawObj& object, const QString& search, const QString& replacement,
                          const FindOptions& options);
     void CommitGridCells(CDrawTempTexts& grid);
-    // The background picture and table data an old layout names, loaded into the old-layout
-    // files, with the user asked for replacements of missing ones: 0 lets the open go on, 1
-    // refuses it (and nothing is kept).
-    int LoadOldLayoutFiles(const QString& path, double version);
+    // The background picture and table data the header of an old layout names, loaded into the
+    // old-layout files, with the user asked for replacements of missing ones: 0 lets the open go
+    // on, 1 refuses it (and nothing is kept).
+    int LoadOldLayoutFiles(const OldLayoutHeader& header);
     // The table object leaves the document for good, with its undo history.
     void RemoveBookObject();
     // After new or loaded table data: links, views, zoom and the modified flag.

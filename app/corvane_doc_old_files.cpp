@@ -2,7 +2,6 @@
 
 #include "app/dialog_folders.h"
 #include "app/old_layout.h"
-#include "app/old_layout_reading.h"
 #include "foundation/image.h"
 #include "image/background_file.h"
 #include "image/image_open_dialog.h"
@@ -75,26 +74,23 @@ TableChoice AskForTable(std::unique_ptr<CTable>& table, QWidget* parent)
 
 } // namespace
 
-int CCorvaneDoc::LoadOldLayoutFiles(const QString& path, double version)
+int CCorvaneDoc::LoadOldLayoutFiles(const OldLayoutHeader& header)
 {
     m_oldLayoutFiles = OldLayoutFiles();
-    const std::optional<OldLayoutHeader> header = ReadWholeOldLayout(*this, path, version);
-    // A file that no longer reads is refused by the reading itself.
-    if (!header) return 0;
     QWidget* parent = m_pFormView;
 
     // The files are held apart until the open goes on, so that a refused open keeps nothing.
     OldLayoutFiles files;
-    if (header->NamesImage()) {
+    if (header.NamesImage()) {
         files.image = std::make_unique<CImage>();
-        if (!files.image->LoadFile(NamedFile(header->imageFolder, header->imageFileName))) {
+        if (!files.image->LoadFile(NamedFile(header.imageFolder, header.imageFileName))) {
             files.image = AskForBackground(parent);
             if (!files.image) return 1;
         }
     }
-    if (header->NamesTable()) {
+    if (header.NamesTable()) {
         files.table = std::make_unique<CTable>();
-        if (!files.table->LoadTableFile(NamedFile(header->tableFolder, header->tableFileName))) {
+        if (!files.table->LoadTableFile(NamedFile(header.tableFolder, header.tableFileName))) {
             files.table.reset();
             switch (AskForTable(files.table, parent)) {
             case TableChoice::Loaded: break;

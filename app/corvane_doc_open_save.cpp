@@ -112,16 +112,19 @@ int CCorvaneDoc::PrepareOpen(const QString& path)
         return 0;
     // Only the whole reading tells the oldest layout from a file that is no document: such a file
     // gets its one message before anything is said of editions or looked for on disk.
-    const bool oldLayout = *version < DocumentVersion::CurrentLayout;
-    if (oldLayout && !ReadWholeOldLayout(*this, path, *version)) {
-        AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
-        return 1;
+    std::optional<OldLayoutHeader> oldLayout;
+    if (*version < DocumentVersion::CurrentLayout) {
+        oldLayout = ReadWholeOldLayout(*this, path, *version);
+        if (!oldLayout) {
+            AfxMessageBox(IDS_CANNOT_READ_FILE, MB_OK | MB_ICONSTOP);
+            return 1;
+        }
     }
     if (IsMiltea2File(path))
         AfxMessageBox(IDS_MILTEA2_SAVE_AS, MB_OK);
     if (*version < DocumentVersion::Current)
         AfxMessageBox(IDS_OLD_VERSION_SAVE_AS, MB_OK);
-    return oldLayout ? LoadOldLayoutFiles(path, *version) : 0;
+    return oldLayout ? LoadOldLayoutFiles(*oldLayout) : 0;
 }
 
 bool CCorvaneDoc::OnOpenDocument(const QString& path)

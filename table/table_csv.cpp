@@ -11,41 +11,32 @@
 namespace {
 
 // A field in quotes when it holds a comma, a quote or a line break, quotes doubled; a CR LF in a
-// cell is written as LF, which a reader takes back as CR LF.
-void AppendCsvField(QByteArray& line, const QString& text)
+// cell is written as LF, which a reader takes back as CR LF. False when a character the code
+// page lacks went out as "?".
+bool AppendCsvField(QByteArray& line, const QString& text)
 {
     QString field = text;
     field.remove(u'\r');
     const bool quote = field.contains(u',') || field.contains(u'"') || field.contains(u'\n') || text.contains(u'\r');
-    if (!quote) {
-        line += ToCp932(field);
-        return;
-    }
-    field.replace(u'"', QStringLiteral("\"\""));
-    line += '"';
-    line += ToCp932(field);
-    line += '"';
+    if (quote) field.replace(u'"', QStringLiteral("\"\""));
+    const QByteArray bytes = ToCp932(field);
+    if (quote) line += '"';
+    line += bytes;
+    if (quote) line += '"';
+    return bytes.count('?') == field.count(u'?');
 }
 
 // A character code page 932 lacks is written as "?": the user hears of the first one, with its
 // cell, and says whether to go on.
-bool AskBeforeWritingCharactersCp932Lacks(const CTable& table)
+bool AskBeforeWritingCharacterCp932Lacks(int row, int column, const QString& text, qsizetype at)
 {
-    for (int row = 0; row < table.GetRowCount(); ++row) {
-        for (int column = 0; column < table.GetColCount(); ++column) {
-            const QString text = table.GetCellText(row, column);
-            const qsizetype at = FirstCharacterCp932Lacks(text);
-            if (at < 0) continue;
-            const QString character = text.mid(at, text.at(at).isHighSurrogate() ? 2 : 1);
-            const QString message = QStringLiteral("ｾﾙ%1%2の文字「%3」はCSVﾌｧｲﾙに保存できません。\n"
-                                                   "保存できない文字を「?」にして保存しますか？")
-                                        .arg(ColumnLetters(column + 1))
-                                        .arg(row + 1)
-                                        .arg(character);
-            return AfxMessageBox(message, MB_YESNO | MB_ICONQUESTION) == IDYES;
-        }
-    }
-    return true;
+    const QString character = text.mid(at, text.at(at).isHighSurrogate() ? 2 : 1);
+    const QString message = QStringLiteral("ｾﾙ%1%2の文字「%3」はCSVﾌｧｲﾙに保存できません。\n"
+                                           "保存できない文字を「?」にして保存しますか？")
+                                .arg(ColumnLetters(column + 1))
+                                .arg(row + 1)
+                                .arg(character);
+    return AfxMessageBox(message, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 } // namespace
@@ -58,12 +49,18 @@ bool CTable::AskBeforeSavingWithoutSettings()
 bool CTable::WriteCsvFile(const QString& path)
 {
     if (!AskBeforeSavingWithoutSettings()) return true;
-    if (!AskBeforeWritingCharactersCp932Lacks(*this)) return true;
+    // One pass writes the bytes and meets the first lost character, which alone is asked about.
     QByteArray bytes;
+    bool asked = false;
     for (int row = 0; row < GetRowCount(); ++row) {
         for (int column = 0; column < GetColCount(); ++column) {
             if (column > 0) bytes += ',';
-            AppendCsvField(bytes, GetCellText(row, column));
+            const QString text = GetCellText(row, column);
+            if (AppendCsvField(bytes, text) || asked) continue;
+            const qsizetype at = FirstCharacterCp932Lacks(text);
+            if (at < 0) continue;
+            if (!AskBeforeWritingCharacterCp932Lacks(row, column, text, at)) return true;
+            asked = true;
         }
         bytes += "\r\n";
     }

@@ -23,6 +23,12 @@ void Put32(std::string& out, std::uint32_t value)
     for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
 }
 
+// Writes over the four bytes at `at`, a count or status put down before it was known.
+void Set32(std::string& out, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 void PutText(std::string& out, const char* text)
 {
     const std::size_t length = text ? std::strlen(text) : 0;
@@ -63,8 +69,7 @@ void PutCell(std::string& out, const FreeXL_CellValue& value)
 // that could pass for a whole one.
 int Finish(std::string& out, Status status, std::size_t statusAt)
 {
-    const auto code = static_cast<std::uint32_t>(status);
-    for (int i = 0; i < 4; ++i) out[statusAt + i] = static_cast<char>((code >> (8 * i)) & 0xFF);
+    Set32(out, statusAt, static_cast<std::uint32_t>(status));
     return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0 ? EXIT_SUCCESS
                                                                                                      : EXIT_FAILURE;
 }
@@ -98,7 +103,7 @@ int WriteWorkbook(const char* path, const char* sheetArgument)
         freexl_close(handle);
         return Finish(out, Status::noSheets, statusAt);
     }
-    for (int i = 0; i < 4; ++i) out[sheetCountAt + i] = static_cast<char>((sheets >> (8 * i)) & 0xFF);
+    Set32(out, sheetCountAt, sheets);
     for (unsigned int sheet = 0; sheet < sheets; ++sheet) {
         const char* name = nullptr;
         freexl_get_worksheet_name(handle, static_cast<unsigned short>(sheet), &name);
