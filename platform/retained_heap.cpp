@@ -1,5 +1,8 @@
 #include "platform/retained_heap.h"
 
+// Any C library header names the library; without one, __GLIBC__ would be unknown below.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
