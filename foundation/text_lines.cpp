@@ -23,6 +23,9 @@ int CountTextLines(const QString& text)
 
 void LimitTextLines(QString& text, int maximumLines)
 {
+    // Most texts have fewer lines than allowed and stay as they are.
+    if (CountTextLines(text) <= maximumLines)
+        return;
     QString limited;
     limited.reserve(text.size());
     int line = 1;
@@ -44,6 +47,11 @@ int SplitTextLines(std::span<QString> lines, const QString& text)
 {
     if (lines.empty())
         return 0;
+    // A text of one line is that line, shared rather than copied a character at a time.
+    if (!text.contains(QStringLiteral("\r\n"))) {
+        lines[0] = text;
+        return 1;
+    }
     std::size_t line = 0;
     lines[0].clear();
     for (qsizetype i = 0; i < text.size(); ++i) {

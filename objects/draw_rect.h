@@ -38,8 +38,10 @@ public:
     // The sum of the characters' widths in the font `dc` has selected, without character
     // spacing, plus the italic overhang.
     int GetLineWidth(CDC& dc, const QString& line) const;
-    // Sets the font height to one less than the largest at which the text fits in `rect`.
-    void FitFontToRect(const QString& text, CDC& dc, const CRect& rect);
+    // A line's width from the sum of its characters' widths.
+    int WithItalicOverhang(qint64 characterSum) const;
+    // Sets the font height to one less than the largest at which the lines fit in `rect`.
+    void FitFontToRect(const std::vector<QString>& lines, CDC& dc, const CRect& rect);
     // The bisection of FitFontToRect between the heights low and high: the final pair.
     std::pair<int, int> MeasureBisect(int low, int high, const std::vector<QString>& lines, CDC& dc, const CRect& rect);
     // The block of the laid-out lines inside the position, aligned.
@@ -50,8 +52,11 @@ public:
 
     // Draws the laid-out lines; with `draw` clear nothing is drawn. Drawing never lays out.
     void DrawText(CDC& dc, bool printing, bool draw);
-    // Draws one line character by character from the corner of `rect`.
-    void DrawTextLine(CDC& dc, const QString& line, CRect rect);
+    // Each character of a line is drawn in the rest of `rect` from its corner and advances by its
+    // own width; characters that no longer fit pile up at the far edge instead of spilling out.
+    // A row takes its characters' widths, which become their cells' left edges.
+    void DrawCharacterRow(CDC& dc, const QString& line, std::vector<int>& widths, CRect rect);
+    void DrawCharacterColumn(CDC& dc, const QString& line, CRect rect);
 
     int m_nCurrencyKind = 0;
     bool m_bThousands = false;
@@ -77,6 +82,8 @@ private:
     void SpreadCharactersEvenly(const QString& text, CDC& dc, const CRect& frame);
     void BreakLinesAtWidth(const QString& text, CDC& dc, const CRect& frame);
     bool FitsStrictly(const std::vector<QString>& lines, CDC& dc, const CRect& rect);
+    // The height of `count` lines in the object's font and line spacing.
+    qint64 LinesHeight(qint64 count) const;
     // The font measurements select: the object's, upright (its escapement becomes 0).
     ScopedFont SelectUprightFont(CDC& dc);
 };

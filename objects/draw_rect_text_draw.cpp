@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -70,43 +71,51 @@ void CDrawRect::DrawText(CDC& dc, bool printing, bool draw)
     const int pitch = SaturateToInt(static_cast<qint64>(m_logFont.lfHeight) + m_nLinePitchExtra);
     CRect block = GetAlignedTextRect();
     const CRect position = GetNormalizedPosition();
+    std::vector<int> widths;
     for (int i = 0; i < m_arrLines.GetSize(); ++i) {
         const QString line = m_arrLines.GetAt(i);
         CRect rect = block;
-        const int length = CharacterCount(line);
+        // A row's characters are measured once: their sum aligns the row, and each one is its cell.
+        qint64 characterSum = 0;
+        int length = 0;
+        if (!m_bVertical) {
+            dc.GetCharacterWidths(line, &widths);
+            length = static_cast<int>(widths.size());
+            characterSum = std::accumulate(widths.begin(), widths.end(), qint64(0));
+        } else {
+            length = CharacterCount(line);
+            characterSum = dc.GetCharacterWidthSum(line);
+        }
         // A spacing more negative than the characters are wide leaves no width to align by.
         const qint64 width = std::max<qint64>(
-            0, GetLineWidth(dc, line) + (length > 1 ? static_cast<qint64>(length - 1) * m_nCharSpacing : 0));
+            0, WithItalicOverhang(characterSum) + (length > 1 ? static_cast<qint64>(length - 1) * m_nCharSpacing : 0));
         if (!m_bVertical) {
             if (width < position.Width()) rect.left = SaturateToInt(rect.left + AlignmentOffset(m_nHorzAlign, position.Width() - width));
             rect.right = position.right;
             rect.bottom = position.bottom;
-            DrawTextLine(dc, line, rect);
+            DrawCharacterRow(dc, line, widths, rect);
             block.top = SaturateToInt(static_cast<qint64>(block.top) + pitch);
         } else {
             if (width < position.Height()) rect.top = SaturateToInt(rect.top + AlignmentOffset(m_nVertAlign, position.Height() - width));
-            DrawTextLine(dc, line, rect);
+            DrawCharacterColumn(dc, line, rect);
             block.right = SaturateToInt(static_cast<qint64>(block.right) - pitch);
         }
     }
 }
 
-// Each character is drawn in the rest of the rectangle and advances by its own width; characters
-// that no longer fit pile up at the far edge instead of spilling out.
-void CDrawRect::DrawTextLine(CDC& dc, const QString& line, CRect rect)
+void CDrawRect::DrawCharacterRow(CDC& dc, const QString& line, std::vector<int>& widths, CRect rect)
 {
-    if (!m_bVertical) {
-        // The characters' widths become their cells' left edges in place.
-        std::vector<int> lefts;
-        dc.GetCharacterWidths(line, &lefts);
-        for (int& cell : lefts) {
-            const qint64 advance = std::min(cell, m_logFont.lfHeight) + static_cast<qint64>(m_nCharSpacing);
-            cell = rect.left;
-            rect.left = SaturateToInt(std::min<qint64>(rect.left + advance, rect.right));
-        }
-        dc.DrawCharacterCells(line, lefts, rect.top, rect.right, rect.bottom);
-        return;
+    // The characters' widths become their cells' left edges in place.
+    for (int& cell : widths) {
+        const qint64 advance = std::min(cell, m_logFont.lfHeight) + static_cast<qint64>(m_nCharSpacing);
+        cell = rect.left;
+        rect.left = SaturateToInt(std::min<qint64>(rect.left + advance, rect.right));
     }
+    dc.DrawCharacterCells(line, widths, rect.top, rect.right, rect.bottom);
+}
+
+void CDrawRect::DrawCharacterColumn(CDC& dc, const QString& line, CRect rect)
+{
     const int columnRight = rect.right;
     const int objectTop = GetNormalizedPosition().top;
     bool leftObject = false;

@@ -46,23 +46,24 @@ void CDrawRect::LayoutLines(QString text, const CRect& position)
     const bool typedLines = m_nMaxLines > 0;
     if (typedLines) LimitTextLines(text, m_nMaxLines);
     m_bFits = false;
-    if (m_bAutoSize && typedLines) FitFontToRect(text, dc, frame);
+    // Typed lines stay the same at every height the fit tries.
+    const std::vector<QString> lines = typedLines ? SplitLayoutLines(text) : std::vector<QString>();
+    if (m_bAutoSize && typedLines) FitFontToRect(lines, dc, frame);
     else if (m_bEvenSpacing) SpreadCharactersEvenly(text, dc, frame);
 
     const ScopedFont font = SelectUprightFont(dc);
-    const CRect needed = MeasureText(text, dc);
-    m_bFits = needed.Width() <= frame.Width() && needed.Height() <= frame.Height();
-
     if (typedLines) {
-        for (const QString& line : SplitLayoutLines(text)) m_arrLines.Add(line);
+        const CRect needed = MeasureLines(lines, dc);
+        m_bFits = needed.Width() <= frame.Width() && needed.Height() <= frame.Height();
+        for (const QString& line : lines) m_arrLines.Add(line);
         return;
     }
     text.remove(QStringLiteral("\r\n"));
     BreakLinesAtWidth(text, dc, frame);
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
-    const qint64 lines = m_arrLines.GetSize();
-    m_bFits = lines * metrics.tmHeight + (lines - 1) * m_nLineSpacing <= frame.Height();
+    const qint64 lineCount = m_arrLines.GetSize();
+    m_bFits = lineCount * metrics.tmHeight + (lineCount - 1) * m_nLineSpacing <= frame.Height();
 }
 
 QString CDrawRect::TakeDisplayText()

@@ -29,37 +29,43 @@ CRect CDrawRect::MeasureText(const QString& text, CDC& dc)
 
 CRect CDrawRect::MeasureLines(const std::vector<QString>& lines, CDC& dc)
 {
-    const auto count = static_cast<qint64>(lines.size());
-    const qint64 height = count * m_logFont.lfHeight + (count - 1) * m_nLineSpacing;
-
     const ScopedFont font = SelectUprightFont(dc);
     qint64 width = 0;
     for (const QString& line : lines) {
         if (line.isEmpty()) continue;
-        width = std::max(width, GetLineWidth(dc, line) + static_cast<qint64>(CharacterCount(line) - 1) * m_nCharSpacing);
+        const qint64 spacing = m_nCharSpacing == 0 ? 0 : static_cast<qint64>(CharacterCount(line) - 1) * m_nCharSpacing;
+        width = std::max(width, GetLineWidth(dc, line) + spacing);
     }
-    return CRect(0, 0, SaturateToInt(width), SaturateToInt(height));
+    return CRect(0, 0, SaturateToInt(width), SaturateToInt(LinesHeight(static_cast<qint64>(lines.size()))));
+}
+
+qint64 CDrawRect::LinesHeight(qint64 count) const
+{
+    return count * m_logFont.lfHeight + (count - 1) * m_nLineSpacing;
 }
 
 int CDrawRect::GetLineWidth(CDC& dc, const QString& line) const
 {
-    qint64 width = dc.GetCharacterWidthSum(line);
+    return WithItalicOverhang(dc.GetCharacterWidthSum(line));
+}
+
+int CDrawRect::WithItalicOverhang(qint64 characterSum) const
+{
     // Slanted glyphs reach past their cells.
-    if (m_logFont.lfItalic != 0) width += Round(std::abs(static_cast<double>(m_logFont.lfHeight)) / 4.0);
-    return SaturateToInt(width);
+    if (m_logFont.lfItalic != 0) characterSum += Round(std::abs(static_cast<double>(m_logFont.lfHeight)) / 4.0);
+    return SaturateToInt(characterSum);
 }
 
 bool CDrawRect::FitsStrictly(const std::vector<QString>& lines, CDC& dc, const CRect& rect)
 {
-    const CRect needed = MeasureLines(lines, dc);
-    return needed.Width() < rect.Width() && needed.Height() < rect.Height();
+    // The height needs no measuring, and most heights a search tries are too tall.
+    if (SaturateToInt(LinesHeight(static_cast<qint64>(lines.size()))) >= rect.Height()) return false;
+    return MeasureLines(lines, dc).Width() < rect.Width();
 }
 
-void CDrawRect::FitFontToRect(const QString& text, CDC& dc, const CRect& rect)
+void CDrawRect::FitFontToRect(const std::vector<QString>& lines, CDC& dc, const CRect& rect)
 {
     const int current = m_logFont.lfHeight;
-    // The lines stay the same at every height tried.
-    const std::vector<QString> lines = SplitLayoutLines(text);
     // Above the highest height the fit grows to there is nothing to search: a text that fits
     // keeps its height rather than losing one at every layout.
     if (current >= kHighestFittedHeight && FitsStrictly(lines, dc, rect)) return;

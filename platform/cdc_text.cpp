@@ -6,6 +6,8 @@
 #include <QGlyphRun>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Characters of the scripts that break between any two characters.
@@ -65,6 +67,12 @@ std::vector<QString> SplitAtLineBreaks(const QString& text)
 // them one by one would shape each character anew.
 class GlyphBatch {
 public:
+    // Room for a whole line at once, so the batch never grows while the line is walked.
+    explicit GlyphBatch(qsizetype capacity)
+    {
+        m_glyphs.reserve(capacity);
+        m_positions.reserve(capacity);
+    }
     bool IsEmpty() const { return m_glyphs.isEmpty(); }
     void Add(quint32 glyph, QPointF position)
     {
@@ -75,11 +83,14 @@ public:
     void Draw(QPainter& painter, const QRawFont& font)
     {
         if (m_glyphs.isEmpty()) return;
-        QGlyphRun run;
-        run.setRawFont(font);
-        run.setGlyphIndexes(m_glyphs);
-        run.setPositions(m_positions);
-        painter.drawGlyphRun(QPointF(), run);
+        {
+            QGlyphRun run;
+            run.setRawFont(font);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            painter.drawGlyphRun(QPointF(), run);
+        }
+        // The run that shared the lists is gone, so they empty in place and keep their room.
         m_glyphs.clear();
         m_positions.clear();
     }
@@ -87,6 +98,42 @@ public:
 private:
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
+};
+
+// An upright character's cell and ink as edges, tested the way QRectF tests rectangles of no
+// negative size, without making one for every character of a page.
+struct Edges {
+    double left;
+    double top;
+    double right;
+    double bottom;
+
+    static Edges Of(const QRectF& r)
+    {
+        const QRectF n = r.normalized();
+        return {n.left(), n.top(), n.right(), n.bottom()};
+    }
+    // The rectangle from the origin to (width, height).
+    static Edges Box(double width, double height) { return {std::min(0.0, width), std::min(0.0, height), std::max(0.0, width), std::max(0.0, height)}; }
+    bool IsNull() const { return left == right && top == bottom; }
+    bool IsFlat() const { return left == right || top == bottom; }
+    Edges United(const Edges& other) const
+    {
+        if (IsNull()) return other;
+        if (other.IsNull()) return *this;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right), std::max(bottom, other.bottom)};
+    }
+    Edges Moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    bool Intersects(const Edges& other) const
+    {
+        if (IsFlat() || other.IsFlat()) return false;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool Contains(const Edges& other) const
+    {
+        if (IsFlat() || other.IsFlat()) return false;
+        return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
+    }
 };
 
 } // namespace
@@ -190,7 +237,7 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
     painter.setPen(color);
     const int extra = DeviceCharacterExtra();
     const bool asGlyphs = DrawsAsGlyphs(font);
-    GlyphBatch batch;
+    GlyphBatch batch(text.size());
     int x = 0;
     ForEachCodePoint(text, [&](char32_t c, qsizetype index, int) {
         const int advance = font.Advance(c);
@@ -333,7 +380,7 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     // A run of glyphs shares the rectangle of its first cell: the rectangles of a line differ
     // only in their left edges, which move on from cell to cell, so a later glyph that starts
     // within its own rectangle is cut by the first one exactly as by its own.
-    GlyphBatch batch;
+    GlyphBatch batch(line.size());
     QRect runArea;
     bool runClipped = false;
     const auto flush = [&] {
@@ -354,29 +401,28 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         const int left = lefts[cell++];
         // A line break alone in a rectangle is two empty lines: nothing to draw.
         if (c == u'\r' || c == u'\n') return;
-        const QStringView character = line.mid(at, units);
         const CPoint origin = ToDevice({left, top});
-        CRect cellRect(origin, farCorner);
-        cellRect.NormalizeRect();
-        const QRect area = cellRect.ToQRect();
+        const Edges area{static_cast<double>(std::min(origin.x, farCorner.x)), static_cast<double>(std::min(origin.y, farCorner.y)),
+                         static_cast<double>(std::max(origin.x, farCorner.x)), static_cast<double>(std::max(origin.y, farCorner.y))};
         // Upright, one character's bounds are its cell and its ink, without turning them.
-        const QRectF bounds = upright ? (QRectF(0, 0, font->Advance(c) + extra, font->Height()) | font->InkBounds(c)).translated(origin.x, origin.y)
-                                      : DeviceTextBounds(*font, origin, character);
+        const Edges bounds = upright ? Edges::Box(font->Advance(c) + extra, font->Height()).United(Edges::Of(font->InkBounds(c))).Moved(origin.x, origin.y)
+                                     : Edges::Of(DeviceTextBounds(*font, origin, line.mid(at, units)));
         // Characters piled up at the far edge have no room left: the clip would take them all.
-        if (!QRectF(area).intersects(bounds)) return;
+        if (!area.Intersects(bounds)) return;
         const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
         if (glyph != 0) {
             // A glyph reaching back out of its own rectangle starts a run of its own.
-            if (bounds.left() < area.left()) flush();
-            if (batch.IsEmpty()) runArea = area;
-            runClipped = runClipped || !QRectF(area).contains(bounds);
+            if (bounds.left < area.left) flush();
+            if (batch.IsEmpty()) runArea = QRect(QPoint(static_cast<int>(area.left), static_cast<int>(area.top)),
+                                                 QSize(static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)));
+            runClipped = runClipped || !area.Contains(bounds);
             batch.Add(glyph, QPointF(origin.x, origin.y + font->Ascent()));
             return;
         }
         // Drawn over what came before it, as it would have been alone.
         flush();
         CRect rest(left, top, right, bottom);
-        DrawText(character.toString(), -1, &rest, DT_NOPREFIX);
+        DrawText(line.mid(at, units).toString(), -1, &rest, DT_NOPREFIX);
     });
     flush();
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -91,15 +92,41 @@ size_t qHash(const FontKey& key, size_t seed = 0)
 
 using FontCache = QHash<FontKey, std::shared_ptr<const DeviceFont>>;
 
-FontCache& Cache()
+// A font asked for lately, found again without a key made and hashed: fitting a text tries one
+// height after another, and the texts of a form share their faces and the heights tried.
+struct RecentFont {
+    LOGFONT logFont;
+    double verticalScale = 0;
+    int dpi = 0;
+    int deviceType = 0;
+    std::shared_ptr<const DeviceFont> font;
+
+    bool Matches(const LOGFONT& other, double scale, int otherDpi, int otherType) const
+    {
+        // Equal bytes are equal fields; a padding byte that differs only costs a lookup.
+        return font && verticalScale == scale && dpi == otherDpi && deviceType == otherType
+               && std::memcmp(&logFont, &other, sizeof(LOGFONT)) == 0;
+    }
+};
+using RecentFonts = std::array<RecentFont, 32>;
+
+struct FontCaches {
+    FontCache byKey;
+    RecentFonts recent;
+};
+
+FontCaches& Caches()
 {
-    static FontCache* cache = [] {
-        auto* created = new FontCache;
+    static FontCaches* caches = [] {
+        auto* created = new FontCaches;
         // Fonts must go while the application's font database still exists.
-        qAddPostRoutine([] { Cache().clear(); });
+        qAddPostRoutine([] {
+            Caches().byKey.clear();
+            Caches().recent = RecentFonts();
+        });
         return created;
     }();
-    return *cache;
+    return *caches;
 }
 
 constexpr qsizetype kCacheLimit = 512;
@@ -210,16 +237,26 @@ quint32 DeviceFont::Glyph(char32_t codePoint) const
 
 std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device)
 {
+    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+    const int deviceType = device != nullptr ? device->devType() : 0;
+    FontCaches& caches = Caches();
+    RecentFont& recent = caches.recent[static_cast<std::uint32_t>(logFont.lfHeight) % caches.recent.size()];
+    if (recent.Matches(logFont, verticalScale, dpi, deviceType)) return recent.font;
+
     const int logicalHeight = logFont.lfHeight == 0 ? kDefaultHeight : std::abs(logFont.lfHeight);
     const int pixels = std::max(1, RoundHalfAway(logicalHeight * verticalScale));
-    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
     const FontKey key{FaceKeyOf(logFont), logFont.lfHeight < 0 ? -pixels : pixels, logFont.lfWeight, logFont.lfItalic,
-                      logFont.lfUnderline, logFont.lfStrikeOut, dpi, device != nullptr ? device->devType() : 0};
-    FontCache& cache = Cache();
+                      logFont.lfUnderline, logFont.lfStrikeOut, dpi, deviceType};
+    FontCache& cache = caches.byKey;
     auto found = cache.constFind(key);
-    if (found != cache.constEnd()) return *found;
-    if (cache.size() >= kCacheLimit) cache.clear();
-    auto font = std::make_shared<const DeviceFont>(logFont, pixels, device);
-    cache.insert(key, font);
+    std::shared_ptr<const DeviceFont> font;
+    if (found != cache.constEnd()) {
+        font = *found;
+    } else {
+        if (cache.size() >= kCacheLimit) cache.clear();
+        font = std::make_shared<const DeviceFont>(logFont, pixels, device);
+        cache.insert(key, font);
+    }
+    recent = RecentFont{logFont, verticalScale, dpi, deviceType, font};
     return font;
 }
