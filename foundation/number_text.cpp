@@ -107,21 +107,23 @@ bool IsNumericW(const QString& text)
 
 QString NormalizeNumberW(const QString& text)
 {
-    QString result;
-    result.reserve(text.size());
+    // Written in place: merge printing normalises every text of every page.
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
     for (const QChar c : text) {
         switch (c.unicode()) {
         case u'\n': case u'\r': case u'$': case u',': case u'\u00A3': case u'\u00A5': case u'\uFF0C':
             break;
         case u'\uFF0E':
-            result += u'.';
+            *out++ = u'.';
             break;
         default:
             if (c >= u'\uFF10' && c <= u'\uFF19')
-                result += QChar(u'0' + (c.unicode() - u'\uFF10'));
+                *out++ = QChar(u'0' + (c.unicode() - u'\uFF10'));
             else
-                result += c;
+                *out++ = c;
         }
     }
+    result.truncate(out - result.constData());
     return result;
 }
