@@ -1,10 +1,68 @@
 #include "platform/dib_from_image.h"
 
+#include "platform/block_pages.h"
 #include "platform/dib.h"
 #include "platform/row_bands.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
+
+namespace {
+
+BITMAPINFOHEADER Bgr24Header(int width, int height, bool topDown, std::int32_t xPelsPerMeter, std::int32_t yPelsPerMeter)
+{
+    BITMAPINFOHEADER header;
+    header.biWidth = width;
+    header.biHeight = topDown ? -height : height;
+    header.biBitCount = 24;
+    header.biSizeImage = static_cast<std::uint32_t>(DibRowStride(width, 24) * static_cast<std::uint64_t>(height));
+    header.biXPelsPerMeter = xPelsPerMeter;
+    header.biYPelsPerMeter = yPelsPerMeter;
+    return header;
+}
+
+// Turns the 32-bit rows that follow a DIB's header into the 24-bit rows of a bottom-up DIB, in
+// the same bytes. First each pair of rows, top and bottom, is packed and swapped within the
+// places the two rows held, pairs at once in bands. Then the rows are moved down to their places
+// from the top: a 24-bit row is never longer than a 32-bit one, so each lands at or before the
+// place it is taken from, never on a row still to be moved.
+void PackRgb32RowsInPlace(std::uint8_t* bits, int width, int height)
+{
+    const std::size_t sourceStride = static_cast<std::size_t>(width) * 4;
+    const std::size_t stride = DibRowStride(width, 24);
+    ForEachRowBand((height + 1) / 2, sourceStride * 2, [&](int firstPair, int endPair) {
+        // Zeros past the pixels pad the rows.
+        std::vector<std::uint8_t> upper(stride, 0);
+        std::vector<std::uint8_t> lower(stride, 0);
+        for (int top = firstPair; top < endPair; ++top) {
+            std::uint8_t* topRow = bits + static_cast<std::size_t>(top) * sourceStride;
+            std::uint8_t* bottomRow = bits + static_cast<std::size_t>(height - 1 - top) * sourceStride;
+            PackBgrRow(reinterpret_cast<const QRgb*>(topRow), width, upper.data());
+            PackBgrRow(reinterpret_cast<const QRgb*>(bottomRow), width, lower.data());
+            std::memcpy(topRow, lower.data(), stride);
+            std::memcpy(bottomRow, upper.data(), stride);
+        }
+    });
+    for (int row = 1; row < height; ++row)
+        std::memmove(bits + static_cast<std::size_t>(row) * stride, bits + static_cast<std::size_t>(row) * sourceStride, stride);
+}
+
+// Bytes of a DIB's rows of 32-bit pixels as the reader would decode them; 0 when the reader
+// would refuse to allocate that much, or gives no 32-bit pixels.
+std::size_t Rgb32DecodeSize(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (size.isEmpty() || reader.imageFormat() != QImage::Format_RGB32) return 0;
+    const std::uint64_t bytes = static_cast<std::uint64_t>(size.width()) * 4 * static_cast<std::uint64_t>(size.height());
+    const std::uint64_t limit = static_cast<std::uint64_t>(std::max(QImageReader::allocationLimit(), 0)) << 20;
+    return limit > 0 && bytes > limit ? 0 : static_cast<std::size_t>(bytes);
+}
+
+} // namespace
 
 GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, std::int32_t yPelsPerMeter, bool topDown)
 {
@@ -20,13 +78,7 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
     const int height = pixels.height();
     const std::size_t stride = DibRowStride(width, 24);
     const std::size_t bitsSize = stride * static_cast<std::size_t>(height);
-    BITMAPINFOHEADER header;
-    header.biWidth = width;
-    header.biHeight = topDown ? -height : height;
-    header.biBitCount = 24;
-    header.biSizeImage = static_cast<std::uint32_t>(bitsSize);
-    header.biXPelsPerMeter = xPelsPerMeter;
-    header.biYPelsPerMeter = yPelsPerMeter;
+    const BITMAPINFOHEADER header = Bgr24Header(width, height, topDown, xPelsPerMeter, yPelsPerMeter);
     GlobalBlock dib;
     try {
         dib.assign(sizeof header + bitsSize, 0);
@@ -46,5 +98,37 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
             PackBgrRow(reinterpret_cast<const QRgb*>(source), width, row);
         }
     });
+    return dib;
+}
+
+GlobalBlock PackedDibFromReader(QImageReader& reader)
+{
+    const std::size_t decodeSize = Rgb32DecodeSize(reader);
+    GlobalBlock dib;
+    QImage image;
+    if (decodeSize > 0) {
+        try {
+            ResizeInLargePages(dib, sizeof(BITMAPINFOHEADER) + decodeSize);
+        } catch (const std::bad_alloc&) {
+            return {};
+        }
+        const QSize size = reader.size();
+        image = QImage(dib.data() + sizeof(BITMAPINFOHEADER), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
+                       QImage::Format_RGB32);
+    }
+    if (!reader.read(&image)) return {};
+    if (dib.empty() || image.constBits() != dib.data() + sizeof(BITMAPINFOHEADER) || image.format() != QImage::Format_RGB32) {
+        // The reader made an image of its own: the block is given up before the picture is
+        // packed from it.
+        GlobalBlock().swap(dib);
+        return PackedDibFromImage(image, image.dotsPerMeterX(), image.dotsPerMeterY());
+    }
+    const int width = image.width();
+    const int height = image.height();
+    const BITMAPINFOHEADER header = Bgr24Header(width, height, false, image.dotsPerMeterX(), image.dotsPerMeterY());
+    std::memcpy(dib.data(), &header, sizeof header);
+    PackRgb32RowsInPlace(dib.data() + sizeof header, width, height);
+    dib.resize(sizeof header + header.biSizeImage);
+    ReleaseSpareCapacity(dib);
     return dib;
 }

@@ -72,8 +72,7 @@ GlobalBlock DecodeWithReader(const QByteArray& bytes, const char* format)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
-    const QImage image = reader.read();
-    return image.isNull() ? GlobalBlock() : PackedDibFromImage(image, image.dotsPerMeterX(), image.dotsPerMeterY());
+    return PackedDibFromReader(reader);
 }
 
 QByteArray EncodeBmp(const GlobalBlock& dib, const PackedDib& picture)

@@ -10,6 +10,7 @@
 #include "view/print_mapping.h"
 
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -46,25 +47,33 @@ void DrawPrintedObjects(CCorvaneDoc& document, CDC& dc, bool backgroundPrinted)
     }
 }
 
-DibRows PrintedPicture(const CImage* image)
+BackgroundBands PrintedPicture(const CImage* image)
 {
     if (image == nullptr || image->GetDibHandle() == nullptr) return {};
     const std::optional<PackedDib> dib = DibOfBlock(*image->GetDibHandle());
-    return dib ? dib->Rows() : DibRows();
+    return CutIntoBands(dib ? dib->Rows() : DibRows());
 }
 
-void DrawPrintedBackground(CDC& dc, const DibRows& background)
+void DrawPrintedBackground(CDC& dc, const BackgroundBands& background)
 {
-    if (background.image.isNull()) return;
+    if (background.bands.empty()) return;
     ScopedLogicalPainter logical(dc);
     QPainter* painter = logical.Painter();
     if (painter == nullptr) return;
-    if (background.bottomUp) {
+    if (background.picture.bottomUp) {
         // Rows stored bottom first are turned over by the mapping, not by a copy.
-        painter->translate(0, background.image.height());
+        painter->translate(0, background.picture.image.height());
         painter->scale(1, -1);
     }
-    painter->drawImage(QPointF(0, 0), background.image);
+    // Only a PDF engine, CUPS queues' included, copies each image it takes in whole. Other devices
+    // read the rows where they are, and drawing them in bands would show the joins, as smoothing
+    // and edge antialiasing treat each band's edges as the picture's own.
+    const QPaintEngine* engine = painter->paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Pdf) {
+        painter->drawImage(QPointF(0, 0), background.picture.image);
+        return;
+    }
+    for (const BackgroundBand& band : background.bands) painter->drawImage(QPointF(0, band.firstRow), band.rows);
 }
 
 FormPrintJob::FormPrintJob(CCorvaneView& view)

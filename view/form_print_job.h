@@ -4,11 +4,11 @@
 // the test page. The job saves what merge printing changes (the object texts, the current
 // record, the modified flag) when it begins and gives it all back when it ends, so printing never
 // changes the document or its table. Pages are drawn one at a time, and every page draws the
-// background from the same QImage over the picture's own rows, so the picture is held once in
-// memory and a PDF embeds it once.
+// background from the same band images over the picture's own rows, so the picture is held once
+// in memory and a PDF embeds it once.
 
-#include "platform/dib.h"
 #include "platform/retained_heap.h"
+#include "view/background_bands.h"
 
 #include <QStringList>
 
@@ -40,15 +40,13 @@ public:
     void DrawPage(QPainter& painter, const QPageLayout& layout, int page);
     // The texts of the page's record, and what follows from them, go into the objects.
     void SetPageTexts(int page);
-    // The background picture every page draws; a null image without one.
-    const DibRows& Background() const { return m_background; }
 
 private:
     // Pages allocate and free the same buffers one after the other: the heap keeps them.
     RetainedHeap m_heap;
     CCorvaneView& m_view;
     CCorvaneDoc& m_document;
-    DibRows m_background;
+    BackgroundBands m_background;
     // The marked rows, looked up once: the job never changes the marks, and a page finds its
     // record here instead of walking the table again for each linked text.
     std::vector<int> m_records;
@@ -60,7 +58,8 @@ private:
 // laid on white first.
 void DrawPrintedObjects(CCorvaneDoc& document, CDC& dc, bool backgroundPrinted);
 // The picture as the pages draw it, over its own rows where it can be; it must stay as it is
-// while the result lives. A null image without a picture.
-DibRows PrintedPicture(const CImage* image);
-// Draws the background picture one image pixel per logical unit under the context's mapping.
-void DrawPrintedBackground(CDC& dc, const DibRows& background);
+// while the result lives. No bands without a picture.
+BackgroundBands PrintedPicture(const CImage* image);
+// Draws the background picture one image pixel per logical unit under the context's mapping: on
+// a PDF device band by band, elsewhere as one image.
+void DrawPrintedBackground(CDC& dc, const BackgroundBands& background);

@@ -1,7 +1,10 @@
 #include "platform/dib_from_image.h"
 #include "tests/support/dib_builder.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,71 @@ TEST(DibFromImage, ALargePictureIsPackedInBandsAsQtWouldConvertIt)
                   PackedDibFromImage(picture.convertToFormat(QImage::Format_BGR888), 3780, 3780, topDown))
             << (topDown ? "top-down" : "bottom-up");
     }
+}
+
+// A JPEG of every pixel different, at 300 dpi.
+QByteArray Jpeg(int width, int height, QImage::Format format)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256));
+    }
+    picture = picture.convertToFormat(format);
+    picture.setDotsPerMeterX(11811);
+    picture.setDotsPerMeterY(11811);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(picture);
+    return bytes;
+}
+
+// The readers' allocation limit is the whole program's: it is given back as it was.
+GlobalBlock ReadDib(const QByteArray& bytes, int allocationLimitMegabytes = 0)
+{
+    const int limitBefore = QImageReader::allocationLimit();
+    if (allocationLimitMegabytes > 0) QImageReader::setAllocationLimit(allocationLimitMegabytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    GlobalBlock dib = PackedDibFromReader(reader);
+    QImageReader::setAllocationLimit(limitBefore);
+    return dib;
+}
+
+TEST(DibFromReader, ADecodedPictureGivesTheDibItsImageGivesAtAnyRowPadding)
+{
+    struct Case {
+        int width;
+        int height;
+        QImage::Format format;
+        bool inPlace;
+    };
+    // Widths 1 to 4 pad each row with 1 to 0 bytes past their pixels; odd heights have a middle
+    // row, and the largest picture is packed over several threads. A grey JPEG decodes into an
+    // image of its own reader's making.
+    for (const Case& c : {Case{1, 1, QImage::Format_RGB32, true}, Case{5, 9, QImage::Format_RGB32, true},
+                          Case{6, 9, QImage::Format_RGB32, true}, Case{7, 17, QImage::Format_RGB32, true},
+                          Case{64, 33, QImage::Format_RGB32, true}, Case{301, 701, QImage::Format_RGB32, true},
+                          Case{13, 8, QImage::Format_Grayscale8, false}}) {
+        const QByteArray jpeg = Jpeg(c.width, c.height, c.format);
+        const QImage decoded = QImage::fromData(jpeg, "jpeg");
+        const GlobalBlock dib = ReadDib(jpeg);
+        EXPECT_EQ(dib, PackedDibFromImage(decoded, decoded.dotsPerMeterX(), decoded.dotsPerMeterY())) << c.width << " x " << c.height;
+        // Decoded in place, the block still has room for the 32-bit pixels it was decoded as.
+        const std::size_t decodeCapacity = 40 + static_cast<std::size_t>(c.width) * 4 * static_cast<std::size_t>(c.height);
+        EXPECT_EQ(dib.capacity() == decodeCapacity, c.inPlace) << c.width << " x " << c.height;
+    }
+}
+
+TEST(DibFromReader, APictureTooLargeForTheReadersLimitOrNoPictureGivesNoDib)
+{
+    EXPECT_TRUE(ReadDib(Jpeg(1024, 512, QImage::Format_RGB32), 1).empty()) << "2 MB of pixels over a 1 MB limit";
+    EXPECT_FALSE(ReadDib(Jpeg(1024, 200, QImage::Format_RGB32), 1).empty()) << "0.8 MB under it";
+    QByteArray truncated = Jpeg(64, 64, QImage::Format_RGB32);
+    truncated.truncate(20);
+    EXPECT_TRUE(ReadDib(truncated).empty());
 }
 
 } // namespace

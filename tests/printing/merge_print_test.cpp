@@ -87,8 +87,13 @@ TEST_F(PrintForm, PdfPrinterWritesOnePagePerMarkedRowAndLeavesTheDocumentAlone)
         EXPECT_EQ(text, CellValue(MarkedRow(k), 2)) << "page " << k;
     }
     const std::vector<int> images = PdfImageObjects(path);
-    ASSERT_EQ(images.size(), 7u) << "each page draws the background";
-    EXPECT_EQ(std::count(images.begin(), images.end(), images.front()), 7) << "all pages draw one embedded picture";
+    std::vector<int> embedded = images;
+    std::sort(embedded.begin(), embedded.end());
+    embedded.erase(std::unique(embedded.begin(), embedded.end()), embedded.end());
+    ASSERT_FALSE(embedded.empty()) << "the pages draw the background";
+    EXPECT_EQ(images.size(), 7 * embedded.size());
+    for (const int object : embedded)
+        EXPECT_EQ(std::count(images.begin(), images.end(), object), 7) << "every page draws each embedded band of the picture, object " << object;
     for (int k : {1, 7}) {
         EXPECT_LT(PdfPageGreyAt(path, k, {10, 100}), 64) << "page " << k << ", 1 inch in, 10 inches down";
         EXPECT_GT(PdfPageGreyAt(path, k, {10, 20}), 192) << "page " << k << ", 1 inch in, 2 inches down";
