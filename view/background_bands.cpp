@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kBands = 8;
+constexpr int kBands = 4;
 // A JPEG's blocks are 16 rows high at most; bands start and overlap by whole blocks.
 constexpr int kBlockRows = 16;
 

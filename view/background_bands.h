@@ -19,6 +19,8 @@ struct BackgroundBands {
     std::vector<BackgroundBand> bands;
 };
 
+// Four bands: each page draws every one, and a band costs the PDF engine its own drawing
+// commands on every page, while it holds a quarter of the picture converted at most.
 // Bands start on a multiple of 16 rows, where a JPEG's blocks start, and each but the last
 // reaches 16 rows into the next one, which is drawn over it. A viewer smooths an image's edges
 // over about a pixel of its own; where bands merely met, or overlapped by less than that, it

@@ -50,11 +50,11 @@ TEST(BackgroundBands, BandsStartOnJpegBlocksAndReachOneBlockIntoTheNext)
 {
     const GlobalBlock dib = PackedDibFromImage(Picture(40, 3508), 11811, 11811);
     const BackgroundBands background = CutIntoBands(DibOfBlock(dib)->Rows());
-    ASSERT_EQ(background.bands.size(), 8u);
+    ASSERT_EQ(background.bands.size(), 4u);
     for (std::size_t k = 0; k < background.bands.size(); ++k) {
         const BackgroundBand& band = background.bands[k];
-        EXPECT_EQ(band.firstRow, static_cast<int>(k) * 448) << "band " << k;
-        EXPECT_EQ(band.rows.height(), k + 1 < background.bands.size() ? 448 + 16 : 3508 - 7 * 448) << "band " << k;
+        EXPECT_EQ(band.firstRow, static_cast<int>(k) * 880) << "band " << k;
+        EXPECT_EQ(band.rows.height(), k + 1 < background.bands.size() ? 880 + 16 : 3508 - 3 * 880) << "band " << k;
         EXPECT_EQ(band.rows.constBits(), dib.data() + 40 + static_cast<std::size_t>(band.firstRow) * 120) << "band " << k << " over the rows themselves";
     }
     EXPECT_TRUE(CutIntoBands({}).bands.empty());
