@@ -266,11 +266,18 @@ CSize CDC::GetViewportExt() const { return m_state.viewportExt; }
 double CDC::ScaleX() const { return std::abs(static_cast<double>(m_state.viewportExt.cx) / m_state.windowExt.cx); }
 double CDC::ScaleY() const { return std::abs(static_cast<double>(m_state.viewportExt.cy) / m_state.windowExt.cy); }
 
-CPoint CDC::ToDevice(CPoint logical) const
+CPoint CDC::ToDevice(CPoint logical) const { return {ToDeviceX(logical.x), ToDeviceY(logical.y)}; }
+
+int CDC::ToDeviceX(int x) const
 {
     const State& s = m_state;
-    return {RoundHalfAway(static_cast<double>(logical.x - s.windowOrg.x) * s.viewportExt.cx / s.windowExt.cx) + s.viewportOrg.x,
-            RoundHalfAway(static_cast<double>(logical.y - s.windowOrg.y) * s.viewportExt.cy / s.windowExt.cy) + s.viewportOrg.y};
+    return RoundHalfAway(static_cast<double>(x - s.windowOrg.x) * s.viewportExt.cx / s.windowExt.cx) + s.viewportOrg.x;
+}
+
+int CDC::ToDeviceY(int y) const
+{
+    const State& s = m_state;
+    return RoundHalfAway(static_cast<double>(y - s.windowOrg.y) * s.viewportExt.cy / s.windowExt.cy) + s.viewportOrg.y;
 }
 
 CPoint CDC::ToLogical(CPoint device) const

@@ -282,6 +282,8 @@ private:
     double ScaleX() const;
     double ScaleY() const;
     CPoint ToDevice(CPoint logical) const;
+    int ToDeviceX(int x) const;
+    int ToDeviceY(int y) const;
     CPoint ToLogical(CPoint device) const;
     QRect DeviceRect(int left, int top, int right, int bottom) const;
     QRect DeviceBounds() const;

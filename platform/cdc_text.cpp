@@ -108,11 +108,8 @@ struct Edges {
     double right;
     double bottom;
 
-    static Edges Of(const QRectF& r)
-    {
-        const QRectF n = r.normalized();
-        return {n.left(), n.top(), n.right(), n.bottom()};
-    }
+    // `r` of no negative size.
+    static Edges Of(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
     // The rectangle from the origin to (width, height).
     static Edges Box(double width, double height) { return {std::min(0.0, width), std::min(0.0, height), std::max(0.0, width), std::max(0.0, height)}; }
     bool IsNull() const { return left == right && top == bottom; }
@@ -396,17 +393,19 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
     std::size_t cell = 0;
     // The cells share all but their left edges.
     const CPoint farCorner = ToDevice({right, bottom});
+    // The cells share their top edge too.
+    const int deviceTop = ToDeviceY(top);
     ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
         if (cell >= lefts.size()) return;
         const int left = lefts[cell++];
         // A line break alone in a rectangle is two empty lines: nothing to draw.
         if (c == u'\r' || c == u'\n') return;
-        const CPoint origin = ToDevice({left, top});
+        const CPoint origin(ToDeviceX(left), deviceTop);
         const Edges area{static_cast<double>(std::min(origin.x, farCorner.x)), static_cast<double>(std::min(origin.y, farCorner.y)),
                          static_cast<double>(std::max(origin.x, farCorner.x)), static_cast<double>(std::max(origin.y, farCorner.y))};
         // Upright, one character's bounds are its cell and its ink, without turning them.
         const Edges bounds = upright ? Edges::Box(font->Advance(c) + extra, font->Height()).United(Edges::Of(font->InkBounds(c))).Moved(origin.x, origin.y)
-                                     : Edges::Of(DeviceTextBounds(*font, origin, line.mid(at, units)));
+                                     : Edges::Of(DeviceTextBounds(*font, origin, line.mid(at, units)).normalized());
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!area.Intersects(bounds)) return;
         const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
