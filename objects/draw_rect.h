@@ -84,6 +84,8 @@ private:
     bool FitsStrictly(const std::vector<QString>& lines, CDC& dc, const CRect& rect);
     // The height of `count` lines in the object's font and line spacing.
     qint64 LinesHeight(qint64 count) const;
+    // The width of the widest line, its character spacing included, measured upright.
+    qint64 WidestLine(const std::vector<QString>& lines, CDC& dc);
     // The font measurements select: the object's, upright (its escapement becomes 0).
     ScopedFont SelectUprightFont(CDC& dc);
 };

@@ -29,6 +29,11 @@ CRect CDrawRect::MeasureText(const QString& text, CDC& dc)
 
 CRect CDrawRect::MeasureLines(const std::vector<QString>& lines, CDC& dc)
 {
+    return CRect(0, 0, SaturateToInt(WidestLine(lines, dc)), SaturateToInt(LinesHeight(static_cast<qint64>(lines.size()))));
+}
+
+qint64 CDrawRect::WidestLine(const std::vector<QString>& lines, CDC& dc)
+{
     const ScopedFont font = SelectUprightFont(dc);
     qint64 width = 0;
     for (const QString& line : lines) {
@@ -36,7 +41,7 @@ CRect CDrawRect::MeasureLines(const std::vector<QString>& lines, CDC& dc)
         const qint64 spacing = m_nCharSpacing == 0 ? 0 : static_cast<qint64>(CharacterCount(line) - 1) * m_nCharSpacing;
         width = std::max(width, GetLineWidth(dc, line) + spacing);
     }
-    return CRect(0, 0, SaturateToInt(width), SaturateToInt(LinesHeight(static_cast<qint64>(lines.size()))));
+    return width;
 }
 
 qint64 CDrawRect::LinesHeight(qint64 count) const
@@ -60,7 +65,7 @@ bool CDrawRect::FitsStrictly(const std::vector<QString>& lines, CDC& dc, const C
 {
     // The height needs no measuring, and most heights a search tries are too tall.
     if (SaturateToInt(LinesHeight(static_cast<qint64>(lines.size()))) >= rect.Height()) return false;
-    return MeasureLines(lines, dc).Width() < rect.Width();
+    return SaturateToInt(WidestLine(lines, dc)) < rect.Width();
 }
 
 void CDrawRect::FitFontToRect(const std::vector<QString>& lines, CDC& dc, const CRect& rect)

@@ -51,15 +51,15 @@ void PackRgb32RowsInPlace(std::uint8_t* bits, int width, int height)
         std::memmove(bits + static_cast<std::size_t>(row) * stride, bits + static_cast<std::size_t>(row) * sourceStride, stride);
 }
 
-// Bytes of a DIB's rows of 32-bit pixels as the reader would decode them; 0 when the reader
-// would refuse to allocate that much, or gives no 32-bit pixels.
-std::size_t Rgb32DecodeSize(QImageReader& reader)
+// The size of the picture the reader will decode as 32-bit pixels; empty when it gives other
+// pixels or would refuse to allocate that much.
+QSize Rgb32DecodeSize(QImageReader& reader)
 {
     const QSize size = reader.size();
-    if (size.isEmpty() || reader.imageFormat() != QImage::Format_RGB32) return 0;
+    if (size.isEmpty() || reader.imageFormat() != QImage::Format_RGB32) return {};
     const std::uint64_t bytes = static_cast<std::uint64_t>(size.width()) * 4 * static_cast<std::uint64_t>(size.height());
     const std::uint64_t limit = static_cast<std::uint64_t>(std::max(QImageReader::allocationLimit(), 0)) << 20;
-    return limit > 0 && bytes > limit ? 0 : static_cast<std::size_t>(bytes);
+    return limit > 0 && bytes > limit ? QSize() : size;
 }
 
 } // namespace
@@ -103,18 +103,17 @@ GlobalBlock PackedDibFromImage(const QImage& image, std::int32_t xPelsPerMeter, 
 
 GlobalBlock PackedDibFromReader(QImageReader& reader)
 {
-    const std::size_t decodeSize = Rgb32DecodeSize(reader);
+    const QSize size = Rgb32DecodeSize(reader);
     GlobalBlock dib;
     QImage image;
-    if (decodeSize > 0) {
+    if (!size.isEmpty()) {
+        const auto bytesPerLine = static_cast<qsizetype>(size.width()) * 4;
         try {
-            ResizeInLargePages(dib, sizeof(BITMAPINFOHEADER) + decodeSize);
+            ResizeInLargePages(dib, sizeof(BITMAPINFOHEADER) + static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height()));
         } catch (const std::bad_alloc&) {
             return {};
         }
-        const QSize size = reader.size();
-        image = QImage(dib.data() + sizeof(BITMAPINFOHEADER), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
-                       QImage::Format_RGB32);
+        image = QImage(dib.data() + sizeof(BITMAPINFOHEADER), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
     }
     if (!reader.read(&image)) return {};
     if (dib.empty() || image.constBits() != dib.data() + sizeof(BITMAPINFOHEADER) || image.format() != QImage::Format_RGB32) {
