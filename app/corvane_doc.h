@@ -120,6 +120,9 @@ public:
 
     // Recalculates the calculated texts; with `noRedraw` clear the form view is redrawn.
     void RecalcFormulas(bool noRedraw);
+    // Whether a text on the form is calculated, or still settling from a formula it had: only
+    // then does recalculating change what the form shows.
+    bool HasFormulaWork() const;
     // Every linked text object shows the table's current record (a link to a column the table
     // lacks is dropped), the calculated texts follow, and the table object takes the changed
     // block of cells; without `last` the document is modified.

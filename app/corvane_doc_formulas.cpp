@@ -9,6 +9,7 @@
 #include "table/table_view.h"
 #include "view/corvane_view.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -162,6 +163,13 @@ void CCorvaneDoc::RecalcFormulas(bool noRedraw)
     if (!m_pTableView) return;
     FormulaRun(m_pTableView->GetFormulaSheet(), m_state.objects).Run();
     if (!noRedraw && m_pFormView) m_pFormView->Invalidate();
+}
+
+bool CCorvaneDoc::HasFormulaWork() const
+{
+    return std::any_of(m_state.objects.begin(), m_state.objects.end(), [](const auto& object) {
+        return IsTextObject(*object) && (IsCalculated(*object) || object->m_bCalcPending || object->m_bCalcPendingNext);
+    });
 }
 
 void CCorvaneDoc::RefreshLinkedTexts(bool all, bool fromRow, int firstRow, int firstColumn, int lastRow,

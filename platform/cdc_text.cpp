@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,34 +71,31 @@ public:
     // Room for a whole line at once, so the batch never grows while the line is walked.
     explicit GlyphBatch(qsizetype capacity)
     {
-        m_glyphs.reserve(capacity);
-        m_positions.reserve(capacity);
+        m_glyphs.reserve(static_cast<std::size_t>(capacity));
+        m_positions.reserve(static_cast<std::size_t>(capacity));
     }
-    bool IsEmpty() const { return m_glyphs.isEmpty(); }
+    bool IsEmpty() const { return m_glyphs.empty(); }
     void Add(quint32 glyph, QPointF position)
     {
-        m_glyphs.append(glyph);
-        m_positions.append(position);
+        m_glyphs.push_back(glyph);
+        m_positions.push_back(position);
     }
     // Draws the glyphs with the painter's pen and forgets them.
     void Draw(QPainter& painter, const QRawFont& font)
     {
-        if (m_glyphs.isEmpty()) return;
-        {
-            QGlyphRun run;
-            run.setRawFont(font);
-            run.setGlyphIndexes(m_glyphs);
-            run.setPositions(m_positions);
-            painter.drawGlyphRun(QPointF(), run);
-        }
-        // The run that shared the lists is gone, so they empty in place and keep their room.
+        if (m_glyphs.empty()) return;
+        QGlyphRun run;
+        run.setRawFont(font);
+        // The run only points at the batch's own lists, which outlive it.
+        run.setRawData(m_glyphs.data(), m_positions.data(), static_cast<int>(m_glyphs.size()));
+        painter.drawGlyphRun(QPointF(), run);
         m_glyphs.clear();
         m_positions.clear();
     }
 
 private:
-    QList<quint32> m_glyphs;
-    QList<QPointF> m_positions;
+    std::vector<quint32> m_glyphs;
+    std::vector<QPointF> m_positions;
 };
 
 // An upright character's cell and ink as edges, tested the way QRectF tests rectangles of no
@@ -404,11 +402,12 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         const Edges area{static_cast<double>(std::min(origin.x, farCorner.x)), static_cast<double>(std::min(origin.y, farCorner.y)),
                          static_cast<double>(std::max(origin.x, farCorner.x)), static_cast<double>(std::max(origin.y, farCorner.y))};
         // Upright, one character's bounds are its cell and its ink, without turning them.
-        const Edges bounds = upright ? Edges::Box(font->Advance(c) + extra, font->Height()).United(Edges::Of(font->InkBounds(c))).Moved(origin.x, origin.y)
+        const DeviceFont::Shape& shape = font->GlyphShape(c);
+        const Edges bounds = upright ? Edges::Box(font->Advance(c) + extra, font->Height()).United(Edges::Of(shape.ink)).Moved(origin.x, origin.y)
                                      : Edges::Of(DeviceTextBounds(*font, origin, line.mid(at, units)).normalized());
         // Characters piled up at the far edge have no room left: the clip would take them all.
         if (!area.Intersects(bounds)) return;
-        const quint32 glyph = asGlyphs ? font->Glyph(c) : 0;
+        const quint32 glyph = asGlyphs ? shape.glyph : 0;
         if (glyph != 0) {
             // A glyph reaching back out of its own rectangle starts a run of its own.
             if (bounds.left < area.left) flush();

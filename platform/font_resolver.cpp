@@ -175,16 +175,6 @@ DeviceFont::DeviceFont(const LOGFONT& logFont, int heightInPixels, const QPaintD
     m_maxCharWidth = RoundHalfAway(m_metrics.maxWidth());
 }
 
-DeviceFont::Character& DeviceFont::CharacterOf(char32_t codePoint) const
-{
-    // Beyond Unicode, text holds the replacement character.
-    const char32_t valid = codePoint > 0x10FFFF ? 0xFFFD : codePoint;
-    const std::size_t page = valid >> 8;
-    if (page >= m_characters.size()) m_characters.resize(page + 1);
-    if (!m_characters[page]) m_characters[page] = std::make_unique<CharacterPage>();
-    return (*m_characters[page])[valid & 0xFF];
-}
-
 int DeviceFont::MeasureAdvance(char32_t codePoint) const
 {
     // Beyond Unicode, text holds the replacement character; its advance is measured each time.
@@ -201,38 +191,34 @@ int DeviceFont::MeasureAdvance(char32_t codePoint) const
     return advance;
 }
 
-QRectF DeviceFont::InkBounds(char32_t codePoint) const
-{
-    Character& character = CharacterOf(codePoint);
-    if (!character.hasInk) {
-        // The tight bounds of the glyph's outline: its antialiased edge covers only pixels the
-        // outline reaches into.
-        const QRectF ink = m_metrics.tightBoundingRect(QString::fromUcs4(&codePoint, 1));
-        character.ink = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
-        character.hasInk = true;
-    }
-    return character.ink;
-}
-
 const QRawFont& DeviceFont::RawFont() const
 {
     if (!m_raw) m_raw = QRawFont::fromFont(m_font);
     return *m_raw;
 }
 
-quint32 DeviceFont::Glyph(char32_t codePoint) const
+const DeviceFont::Shape& DeviceFont::ResolveShape(char32_t codePoint) const
 {
-    Character& character = CharacterOf(codePoint);
-    if (character.hasGlyph) return character.glyph;
-    character.hasGlyph = true;
+    // Beyond Unicode, text holds the replacement character.
+    const char32_t valid = codePoint > 0x10FFFF ? 0xFFFD : codePoint;
+    const std::size_t page = valid >> 8;
+    if (page >= m_shapes.size()) m_shapes.resize(page + 1);
+    if (!m_shapes[page]) m_shapes[page] = std::make_unique<ShapePage>();
+    KnownShape& known = (*m_shapes[page])[valid & 0xFF];
+    if (known.resolved) return known.shape;
+    known.resolved = true;
+    const QString text = QString::fromUcs4(&valid, 1);
+    // The tight bounds of the glyph's outline: its antialiased edge covers only pixels the
+    // outline reaches into.
+    const QRectF ink = m_metrics.tightBoundingRect(text);
+    known.shape.ink = ink.isEmpty() ? QRectF() : ink.translated(0, m_ascent);
     const QRawFont& raw = RawFont();
-    if (!raw.isValid() || !raw.supportsCharacter(codePoint)) return 0;
-    const QString text = QString::fromUcs4(&codePoint, 1);
+    if (!raw.isValid() || !raw.supportsCharacter(valid)) return known.shape;
     quint32 glyphs[2] = {0, 0};
     int count = 2;
     if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), glyphs, &count) && count == 1)
-        character.glyph = glyphs[0];
-    return character.glyph;
+        known.shape.glyph = glyphs[0];
+    return known.shape;
 }
 
 std::shared_ptr<const DeviceFont> ResolveDeviceFont(const LOGFONT& logFont, double verticalScale, const QPaintDevice* device)

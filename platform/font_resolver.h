@@ -50,11 +50,26 @@ public:
         }
         return MeasureAdvance(codePoint);
     }
-    // The pixels the code point's glyph may cover, from the top-left corner of its cell.
-    QRectF InkBounds(char32_t codePoint) const;
-    // The font's own glyph for the code point, as drawn alone, in RawFont(); 0 when the face
-    // lacks it and drawing it falls back to another face.
-    quint32 Glyph(char32_t codePoint) const;
+    // What drawing needs of a code point's glyph, found together the first time either is asked
+    // for: drawing asks for both for every character it draws.
+    struct Shape {
+        // The font's own glyph for the code point, as drawn alone, in RawFont(); 0 when the face
+        // lacks it and drawing it falls back to another face.
+        quint32 glyph = 0;
+        // The pixels the glyph may cover, from the top-left corner of its cell.
+        QRectF ink;
+    };
+    const Shape& GlyphShape(char32_t codePoint) const
+    {
+        const std::size_t page = codePoint >> 8;
+        if (page < m_shapes.size() && m_shapes[page]) {
+            const KnownShape& known = (*m_shapes[page])[codePoint & 0xFF];
+            if (known.resolved) return known.shape;
+        }
+        return ResolveShape(codePoint);
+    }
+    QRectF InkBounds(char32_t codePoint) const { return GlyphShape(codePoint).ink; }
+    quint32 Glyph(char32_t codePoint) const { return GlyphShape(codePoint).glyph; }
     const QRawFont& RawFont() const;
 
 private:
@@ -66,20 +81,17 @@ private:
     int m_averageCharWidth = 0;
     int m_maxCharWidth = 0;
     bool m_vertical = false;
-    // What is known of a code point, found the first time it is asked for. Drawing asks for it
-    // several times for every character, so the table is indexed rather than hashed.
-    struct Character {
-        quint32 glyph = 0;
-        QRectF ink;
-        bool hasGlyph = false;
-        bool hasInk = false;
+    // Indexed rather than hashed: drawing asks for every character of every line.
+    struct KnownShape {
+        Shape shape;
+        bool resolved = false;
     };
-    using CharacterPage = std::array<Character, 256>;
-    Character& CharacterOf(char32_t codePoint) const;
+    using ShapePage = std::array<KnownShape, 256>;
+    const Shape& ResolveShape(char32_t codePoint) const;
 
     int MeasureAdvance(char32_t codePoint) const;
 
-    mutable std::vector<std::unique_ptr<CharacterPage>> m_characters;
+    mutable std::vector<std::unique_ptr<ShapePage>> m_shapes;
     // The advances apart, in pages of their own: small enough to stay in the cache while a line
     // is measured at one height after another. -1 for one not measured yet.
     using AdvancePage = std::array<int, 256>;

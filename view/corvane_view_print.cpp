@@ -78,7 +78,9 @@ void CCorvaneView::SetMergeRowTexts(int page, int recordRow)
             object.SetText(text, false);
         });
     }
-    document->RecalcFormulas(true);
+    // Without a calculated text the run would only fill the hidden formula sheet with the page's
+    // values, which nothing reads, on every page.
+    if (document->HasFormulaWork()) document->RecalcFormulas(true);
     if (CDrawBook* book = FindTableObject(*document)) book->RebuildCells(true);
 }
 

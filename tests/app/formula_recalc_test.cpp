@@ -135,4 +135,30 @@ TEST_F(FormulaRecalc, LinkedTextsShowTheCurrentRecordAndLinksBeyondTheTableGo)
         EXPECT_EQ(after.GetCellText(1, column), QString::number(column + 1) + u'0');
 }
 
+TEST_F(FormulaRecalc, MergedPagesCalculateFromEachPagesRecordAndFormsWithoutFormulasKeepTheirTexts)
+{
+    auto table = std::make_unique<CTable>();
+    table->NewTable(3, 1);
+    for (int row = 0; row < 3; ++row) table->SetCellText(row, 0, QString::number((row + 1) * 10));
+    form.doc.SetTable(std::move(table));
+    CDrawObj& linked = Text(1, QString());
+    linked.m_nLinkColumn = 1;
+    CDrawObj& plain = Text(2, QStringLiteral("7"));
+    form.view().SaveObjectTexts();
+    for (int row = 0; row < 3; ++row) {
+        form.view().SetMergeRowTexts(row + 1, row);
+        EXPECT_EQ(linked.m_strText, QString::number((row + 1) * 10)) << "row " << row;
+        EXPECT_EQ(plain.m_strText, QStringLiteral("7")) << "row " << row;
+    }
+
+    // A text made calculated between jobs follows every page's record again.
+    CDrawObj& twice = Text(3, QString(), QStringLiteral("n1*2+n2"));
+    form.view().SaveObjectTexts();
+    for (int row = 0; row < 3; ++row) {
+        form.view().SetMergeRowTexts(row + 1, row);
+        EXPECT_EQ(twice.m_strText, QString::number((row + 1) * 20 + 7)) << "row " << row;
+    }
+    form.view().RestoreAfterPrinting();
+}
+
 } // namespace
