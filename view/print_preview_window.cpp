@@ -74,6 +74,7 @@ CPrintPreviewWindow::CPrintPreviewWindow(std::unique_ptr<PreviewPageSource> sour
     buttons->addStretch();
 
     m_scroll->setWidget(m_canvas);
+    m_scroll->installEventFilter(this);
     m_scroll->setWidgetResizable(false);
     m_scroll->setAlignment(Qt::AlignCenter);
     // Whole pages are paged through with the bar beside them, one step a page.
@@ -163,15 +164,29 @@ void CPrintPreviewWindow::ClickedPage()
     Relayout();
 }
 
+bool CPrintPreviewWindow::StepForKey(int key)
+{
+    switch (key) {
+    case Qt::Key_PageDown: NextPage(); return true;
+    case Qt::Key_PageUp: PreviousPage(); return true;
+    case Qt::Key_Home: SetPage(1); return true;
+    case Qt::Key_End: SetPage(m_pageCount); return true;
+    default: return false;
+    }
+}
+
+bool CPrintPreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page area holds the keyboard, to scroll a zoomed page with the arrows; it would take
+    // the page keys for scrolling too, and they go through the pages.
+    if (watched == m_scroll && event->type() == QEvent::KeyPress && StepForKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void CPrintPreviewWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_PageDown: NextPage(); break;
-    case Qt::Key_PageUp: PreviousPage(); break;
-    case Qt::Key_Home: SetPage(1); break;
-    case Qt::Key_End: SetPage(m_pageCount); break;
-    default: QDialog::keyPressEvent(event); return;
-    }
+    if (!StepForKey(event->key())) QDialog::keyPressEvent(event);
 }
 
 void CPrintPreviewWindow::resizeEvent(QResizeEvent* event)

@@ -70,6 +70,7 @@ public:
     QPushButton* CloseButton() const { return m_close; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -80,6 +81,8 @@ private:
         QImage image;
     };
 
+    // Goes to the page that a page key asks for; false for any other key.
+    bool StepForKey(int key);
     // Screen pixels per inch of paper at the current zoom.
     int Resolution() const;
     QSize PagePixels() const;

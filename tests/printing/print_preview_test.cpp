@@ -219,6 +219,29 @@ TEST_F(PrintPreview, DrawsOnlyThePagesInViewAndGivesTheFormBack)
     EXPECT_EQ(Take(), before);
 }
 
+TEST_F(PrintPreview, PageKeysGoThroughThePagesWhereverTheKeyboardIs)
+{
+    ModalResponder modal;
+    AnswerPreview(modal, [](CPrintPreviewWindow& preview) {
+        preview.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&preview));
+        const struct {
+            Qt::Key key;
+            const char8_t* shown;
+        } steps[] = {
+            {Qt::Key_PageDown, u8"ﾍﾟｰｼﾞ 2"}, {Qt::Key_PageDown, u8"ﾍﾟｰｼﾞ 3"}, {Qt::Key_PageUp, u8"ﾍﾟｰｼﾞ 2"},
+            {Qt::Key_End, u8"ﾍﾟｰｼﾞ 7"},      {Qt::Key_Home, u8"ﾍﾟｰｼﾞ 1"},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(preview.windowHandle(), step.key);
+            EXPECT_EQ(preview.StatusText(), QString::fromUtf8(step.shown)) << "after key " << step.key;
+        }
+        return int(IDCANCEL);
+    });
+    ClickToolButton(ID_FORM_PRINT_PREVIEW);
+    EXPECT_EQ(modal.DialogCount(), 1);
+}
+
 TEST_F(PrintPreview, PrintButtonClosesThePreviewAndOpensThePrintDialog)
 {
     ModalResponder modal;
