@@ -389,18 +389,18 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         runClipped = false;
     };
     std::size_t cell = 0;
-    // The cells share all but their left edges.
+    // The cells share all but their left edges, which are mapped one by one.
     const CPoint farCorner = ToDevice({right, bottom});
-    // The cells share their top edge too.
     const int deviceTop = ToDeviceY(top);
+    const double areaTop = std::min(deviceTop, farCorner.y);
+    const double areaBottom = std::max(deviceTop, farCorner.y);
     ForEachCodePoint(line, [&](char32_t c, qsizetype at, int units) {
         if (cell >= lefts.size()) return;
         const int left = lefts[cell++];
         // A line break alone in a rectangle is two empty lines: nothing to draw.
         if (c == u'\r' || c == u'\n') return;
         const CPoint origin(ToDeviceX(left), deviceTop);
-        const Edges area{static_cast<double>(std::min(origin.x, farCorner.x)), static_cast<double>(std::min(origin.y, farCorner.y)),
-                         static_cast<double>(std::max(origin.x, farCorner.x)), static_cast<double>(std::max(origin.y, farCorner.y))};
+        const Edges area{static_cast<double>(std::min(origin.x, farCorner.x)), areaTop, static_cast<double>(std::max(origin.x, farCorner.x)), areaBottom};
         // Upright, one character's bounds are its cell and its ink, without turning them.
         const DeviceFont::Shape& shape = font->GlyphShape(c);
         const Edges bounds = upright ? Edges::Box(font->Advance(c) + extra, font->Height()).United(Edges::Of(shape.ink)).Moved(origin.x, origin.y)
