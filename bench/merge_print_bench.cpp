@@ -63,7 +63,7 @@ void BM_MergePrintToPdf(benchmark::State& state)
     // What the job itself left in memory: flat in the rows when pages stream.
     state.counters["jobRSS_MB"] = RssMeter::LiveMegabytes() - live;
 }
-BENCHMARK(BM_MergePrintToPdf)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MergePrintToPdf)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 QImage FormPicture()
 {
@@ -130,7 +130,7 @@ void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
     state.counters["peakRSS_MB"] = RssMeter::PeakMegabytes();
     state.counters["peakGrowth_MB"] = meter.PeakGrowthMegabytes();
 }
-BENCHMARK(BM_MergePrintToCupsPdfQueue)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MergePrintToCupsPdfQueue)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The texts of every page as glyph runs in device pixels, shaped before the clock starts.
 std::vector<QGlyphRun> ShapedPages(int rows)

@@ -1,5 +1,6 @@
 #include "platform/cdc.h"
 
+#include "platform/page_recording.h"
 #include "platform/round_half_away.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,13 @@ namespace {
 
 int Sign(int value) { return value < 0 ? -1 : 1; }
 
-// Printers and PDF writers.
-const QPagedPaintDevice* PagedDevice(const QPaintDevice* device) { return dynamic_cast<const QPagedPaintDevice*>(device); }
+// The paper of printers and PDF writers, and of pages recorded for them.
+std::optional<QPageLayout> PaperOf(const QPaintDevice* device)
+{
+    if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device)) return paged->pageLayout();
+    if (const auto* recorder = dynamic_cast<const PageRecorder*>(device)) return recorder->Paper();
+    return std::nullopt;
+}
 
 // GDI's cosmetic dash patterns, in device pixels.
 QList<qreal> DashPattern(unsigned style)
@@ -84,10 +90,10 @@ bool SupportsRasterOps(QPainter& painter)
 
 CDC::CDC() { SelectDefaults(); }
 
-CDC::CDC(QPaintDevice& device) : m_device(&device), m_printing(PagedDevice(&device) != nullptr) { SelectDefaults(); }
+CDC::CDC(QPaintDevice& device) : m_device(&device), m_printing(PaperOf(&device).has_value()) { SelectDefaults(); }
 
 CDC::CDC(QPainter& painter, const QRegion& paintRegion)
-    : m_device(painter.device()), m_painter(&painter), m_borrowed(true), m_printing(PagedDevice(painter.device()) != nullptr)
+    : m_device(painter.device()), m_painter(&painter), m_borrowed(true), m_printing(PaperOf(painter.device()).has_value())
 {
     SelectDefaults();
     if (painter.hasClipping()) m_systemRegion = painter.clipRegion();
@@ -429,9 +435,9 @@ int CDC::SetTextCharacterExtra(int extra) { return std::exchange(m_state.charact
 int CDC::GetDeviceCaps(int index) const
 {
     if (m_device == nullptr) return 0;
-    const QPagedPaintDevice* pagedDevice = PagedDevice(m_device);
-    const bool paged = pagedDevice != nullptr;
-    const QPageLayout layout = paged ? pagedDevice->pageLayout() : QPageLayout();
+    const std::optional<QPageLayout> paper = PaperOf(m_device);
+    const bool paged = paper.has_value();
+    const QPageLayout layout = paper.value_or(QPageLayout());
     const int resolution = m_device->logicalDpiX();
     switch (index) {
     case LOGPIXELSX: return m_device->logicalDpiX();

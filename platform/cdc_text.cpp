@@ -1,9 +1,9 @@
 #include "platform/cdc.h"
 
+#include "platform/page_recording.h"
 #include "platform/round_half_away.h"
 #include "platform/vertical_text.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -81,14 +81,10 @@ public:
         m_positions.push_back(position);
     }
     // Draws the glyphs with the painter's pen and forgets them.
-    void Draw(QPainter& painter, const QRawFont& font)
+    void Draw(QPainter& painter, const DeviceFont& font)
     {
         if (m_glyphs.empty()) return;
-        QGlyphRun run;
-        run.setRawFont(font);
-        // The run only points at the batch's own lists, which outlive it.
-        run.setRawData(m_glyphs.data(), m_positions.data(), static_cast<int>(m_glyphs.size()));
-        painter.drawGlyphRun(QPointF(), run);
+        DrawGlyphs(painter, font.Font(), font.RawFont(), m_glyphs.data(), m_positions.data(), static_cast<int>(m_glyphs.size()));
         m_glyphs.clear();
         m_positions.clear();
     }
@@ -240,15 +236,15 @@ void CDC::DrawTextRun(QPainter& painter, const DeviceFont& font, CPoint origin, 
         if (glyph != 0) {
             batch.Add(glyph, QPointF(x, font.Ascent()));
         } else {
-            batch.Draw(painter, font.RawFont());
+            batch.Draw(painter, font);
             const QRectF cell(x, 0, advance, font.Height());
             if (!font.IsVertical() || !DrawUprightInColumn(painter, font.Font(), c, cell, font.Ascent()))
-                painter.drawText(QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
+                DrawPlainText(painter, QPointF(x, font.Ascent()), QString::fromUcs4(&c, 1));
         }
         if (index == underlineIndex) painter.fillRect(QRect(x, font.Ascent() + 1, advance, 1), color);
         x += advance + extra;
     });
-    batch.Draw(painter, font.RawFont());
+    batch.Draw(painter, font);
     painter.restore();
 }
 
@@ -384,7 +380,7 @@ void CDC::DrawCharacterCells(QStringView line, const std::vector<int>& lefts, in
         if (runClipped) painter->setClipRect(runArea, Qt::IntersectClip);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setPen(ToQColor(m_state.textColor));
-        batch.Draw(*painter, font->RawFont());
+        batch.Draw(*painter, *font);
         painter->restore();
         runClipped = false;
     };

@@ -1,12 +1,12 @@
 #include "platform/vertical_text.h"
 
 #include "platform/cp932.h"
+#include "platform/page_recording.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
@@ -143,11 +143,8 @@ bool DrawUprightInColumn(QPainter& painter, const QFont& font, char32_t characte
     const quint32 glyph = columnFont.glyphs->GlyphFor(character);
     if (glyph != 0) {
         const double advance = columnFont.raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
-        QGlyphRun run;
-        run.setRawFont(columnFont.raw);
-        run.setGlyphIndexes({glyph});
-        run.setPositions({QPointF(0, 0)});
-        painter.drawGlyphRun(QPointF(-advance / 2, baseline), run);
+        const QPointF position(-advance / 2, baseline);
+        DrawGlyphs(painter, font, columnFont.raw, &glyph, &position, 1);
     } else {
         // A character the face lacks comes from a fallback font, without vertical forms.
         const QString text = QString::fromUcs4(&character, 1);
@@ -155,7 +152,7 @@ bool DrawUprightInColumn(QPainter& painter, const QFont& font, char32_t characte
         plain.setUnderline(false);
         plain.setStrikeOut(false);
         painter.setFont(plain);
-        painter.drawText(QPointF(-columnFont.metrics.horizontalAdvance(text) / 2, baseline), text);
+        DrawPlainText(painter, QPointF(-columnFont.metrics.horizontalAdvance(text) / 2, baseline), text);
     }
     painter.restore();
 

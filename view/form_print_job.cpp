@@ -5,6 +5,8 @@
 #include "foundation/packed_dib.h"
 #include "objects/draw_obj.h"
 #include "platform/cdc.h"
+#include "platform/page_pipeline.h"
+#include "platform/page_recording.h"
 #include "table/table.h"
 #include "view/corvane_view.h"
 #include "view/print_mapping.h"
@@ -68,8 +70,7 @@ void DrawPrintedBackground(CDC& dc, const BackgroundBands& background)
     // Only a PDF engine, CUPS queues' included, copies each image it takes in whole. Other devices
     // read the rows where they are, and drawing them in bands would show the joins, as smoothing
     // and edge antialiasing treat each band's edges as the picture's own.
-    const QPaintEngine* engine = painter->paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Pdf) {
+    if (WritingEngineType(*painter) != QPaintEngine::Pdf) {
         painter->drawImage(QPointF(0, 0), background.picture.image);
         return;
     }
@@ -93,15 +94,8 @@ FormPrintJob::~FormPrintJob()
 
 bool FormPrintJob::PrintPages(QPagedPaintDevice& device, int first, int last, const PageGate& goOn)
 {
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    bool stopped = false;
-    for (int page = first; page <= last; ++page) {
-        stopped = goOn && !goOn(page);
-        if (stopped || (page > first && !device.newPage())) break;
-        DrawPage(painter, device.pageLayout(), page);
-    }
-    return painter.end() && !stopped;
+    const QPageLayout layout = device.pageLayout();
+    return PaintPagesAside(device, first, last, [&](QPainter& painter, int page) { DrawPage(painter, layout, page); }, goOn);
 }
 
 void FormPrintJob::SetPageTexts(int page)

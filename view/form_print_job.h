@@ -3,16 +3,17 @@
 // One print job of the form, whatever its device: a printer queue, a PDF file, the preview or
 // the test page. The job saves what merge printing changes (the object texts, the current
 // record, the modified flag) when it begins and gives it all back when it ends, so printing never
-// changes the document or its table. Pages are drawn one at a time, and every page draws the
+// changes the document or its table. Pages are laid out one at a time, and a printer or PDF
+// writer paints each on a thread of its own while the next is laid out. Every page draws the
 // background from the same band images over the picture's own rows, so the picture is held once
 // in memory and a PDF embeds it once.
 
+#include "platform/page_pipeline.h"
 #include "platform/retained_heap.h"
 #include "view/background_bands.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class CCorvaneDoc;
@@ -30,8 +31,6 @@ public:
     FormPrintJob(const FormPrintJob&) = delete;
     FormPrintJob& operator=(const FormPrintJob&) = delete;
 
-    // Asked before each page with its number; false stops the job there.
-    using PageGate = std::function<bool(int page)>;
     // Pages first .. last (1-based) onto the device, each on its own sheet. False when the
     // device cannot be painted on or `goOn` stopped the job.
     bool PrintPages(QPagedPaintDevice& device, int first, int last, const PageGate& goOn = {});

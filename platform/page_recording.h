@@ -1,0 +1,109 @@
+#pragma once
+
+// A page's drawing kept as the calls a paint engine receives, to be painted later, on another
+// thread, onto the device it was meant for: a print job lays out its next page while the device's
+// own engine (a PDF writer's, a printer's) compresses and writes the one before it.
+//
+// A recording shares what it is handed as Qt shares it, so a page may draw only images that own
+// their pixels or outlive the replay; pens, brushes and paths are copied, since Qt fills in parts
+// of them lazily when they are read. Fonts are never shared between threads: a recording keeps a
+// font's description, and the replay opens the same face on its own thread.
+
+#include <QFont>
+#include <QHash>
+#include <QPageLayout>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRawFont>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+class RecordingEngine;
+struct RecordedPage;
+// Frees a page on whichever thread holds it.
+struct RecordedPageDeleter {
+    void operator()(RecordedPage* page) const;
+};
+using RecordedPagePtr = std::unique_ptr<RecordedPage, RecordedPageDeleter>;
+
+// What opens a face again on another thread.
+struct FontRecipe {
+    QStringList families;
+    int pixelSize = -1;
+    qreal pointSize = -1;
+    int weight = QFont::Normal;
+    int style = QFont::StyleNormal;
+    int stretch = QFont::AnyStretch;
+    int styleHint = QFont::AnyStyle;
+    int styleStrategy = QFont::PreferDefault;
+    int hinting = QFont::PreferDefaultHinting;
+    QString styleName;
+    bool kerning = true;
+    bool fixedPitch = false;
+
+    static FontRecipe Of(const QFont& font);
+    // A font of its own, shared with no other thread's. Without lines over, under or through
+    // the text: the painter draws those apart, and a recording keeps them apart.
+    QFont ToFont() const;
+    bool operator==(const FontRecipe&) const = default;
+};
+size_t qHash(const FontRecipe& recipe, size_t seed = 0);
+
+// A device that measures as its target does and records what is painted on it, one page for
+// each time a painter begins and ends on it.
+class PageRecorder : public QPaintDevice {
+public:
+    explicit PageRecorder(const QPaintDevice& target, std::optional<QPageLayout> paper = std::nullopt);
+    ~PageRecorder() override;
+    PageRecorder(const PageRecorder&) = delete;
+    PageRecorder& operator=(const PageRecorder&) = delete;
+
+    QPaintEngine* paintEngine() const override;
+    // The page recorded since the last one was taken.
+    RecordedPagePtr TakePage();
+    // The paper of a target that prints on paper.
+    const std::optional<QPageLayout>& Paper() const { return m_paper; }
+    // The engine of the target the recording will be painted on.
+    QPaintEngine::Type TargetEngineType() const { return m_targetType; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    std::unique_ptr<RecordingEngine> m_engine;
+    std::optional<QPageLayout> m_paper;
+    QPaintEngine::Type m_targetType;
+    QHash<int, int> m_metrics;
+};
+
+// The recorder the painter paints on, or null.
+const PageRecorder* RecorderOf(const QPainter& painter);
+// The type of the engine that will write what the painter draws: for a recording, its target's.
+QPaintEngine::Type WritingEngineType(const QPainter& painter);
+
+// Glyphs of a face made with QRawFont::fromFont(font), at their positions, in the painter's pen.
+// A recording keeps them as glyphs.
+void DrawGlyphs(QPainter& painter, const QFont& font, const QRawFont& raw, const quint32* glyphs, const QPointF* positions,
+                int count);
+// Text laid out from its baseline origin in the painter's font; a recording keeps the text.
+void DrawPlainText(QPainter& painter, QPointF origin, const QString& text);
+
+// Paints recorded pages on one thread, opening each face there once.
+class PageReplayer {
+public:
+    PageReplayer();
+    ~PageReplayer();
+    PageReplayer(const PageReplayer&) = delete;
+    PageReplayer& operator=(const PageReplayer&) = delete;
+
+    // Paints the page as it was drawn on the recorder; the painter is left as it was found.
+    void Replay(const RecordedPage& page, QPainter& painter);
+
+private:
+    struct Faces;
+    std::unique_ptr<Faces> m_faces;
+};

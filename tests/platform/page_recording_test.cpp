@@ -1,0 +1,158 @@
+#include "platform/page_recording.h"
+
+#include "platform/cdc.h"
+#include "platform/scoped_font.h"
+#include "tests/support/canvas.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 160;
+
+QImage Checker()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) image.setPixel(x, y, (x + y) % 2 != 0 ? qRgb(0, 0, 0) : qRgb(255, 200, 0));
+    return image;
+}
+
+// Something of everything a page draws: text through the device context (glyph runs, a clipped
+// line, a column, characters the face lacks), GDI figures, clips set and given back, turned
+// mappings, opacity and images.
+void DrawScene(QPainter& painter)
+{
+    painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+    {
+        CDC dc(painter);
+        dc.SetBkMode(TRANSPARENT);
+        {
+            const ScopedFont font(dc, MakeLogFont(QStringLiteral("ＭＳ ゴシック"), 20));
+            CRect box(4, 4, 90, 26);
+            // Longer than its box: the last characters are cut at its edge.
+            dc.DrawText(QStringLiteral("山田太郎さま ABC"), &box, DT_SINGLELINE);
+            dc.SetTextColor(RGB(0, 128, 0));
+            dc.TextOut(4, 30, QStringLiteral("한글 x"));
+        }
+        {
+            LOGFONT column = MakeLogFont(QStringLiteral("@ＭＳ ゴシック"), 18);
+            column.lfEscapement = -900;
+            const ScopedFont font(dc, column);
+            dc.TextOut(120, 4, QStringLiteral("縦書き、A"));
+        }
+        CPen dashed;
+        dashed.CreatePen(PS_DASH, 1, RGB(200, 0, 0));
+        CBrush hatch;
+        hatch.CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 255));
+        CPen* oldPen = dc.SelectObject(&dashed);
+        CBrush* oldBrush = dc.SelectObject(&hatch);
+        dc.Ellipse(4, 56, 80, 100);
+        dc.SelectObject(oldBrush);
+        dc.SelectObject(oldPen);
+    }
+    painter.save();
+    painter.setClipRect(QRect(150, 10, 40, 40));
+    painter.setClipRect(QRect(160, 0, 60, 30), Qt::IntersectClip);
+    painter.setOpacity(0.5);
+    painter.fillRect(QRect(140, 0, 90, 80), Qt::green);
+    painter.restore();
+    // Across where the clip was: nothing of it may stay behind.
+    painter.drawLine(90, 60, 230, 60);
+    painter.save();
+    painter.translate(150, 70);
+    painter.scale(3, 2);
+    painter.drawImage(QPointF(0, 0), Checker());
+    painter.restore();
+    painter.setClipRegion(QRegion(0, 110, 50, 20) + QRegion(60, 115, 30, 30));
+    painter.setBrush(Qt::magenta);
+    const QPointF triangle[] = {{0, 100}, {100, 150}, {0, 150}};
+    painter.drawPolygon(triangle, 3);
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF zigzag[] = {{110, 150}, {130, 110}, {150, 150}, {170, 110}};
+    painter.drawPolyline(zigzag, 4);
+    const QPointF dots[] = {{200, 120}, {210, 130}, {220, 140}};
+    painter.drawPoints(dots, 3);
+}
+
+QImage DrawnDirectly()
+{
+    QImage image = WhiteCanvas(kWidth, kHeight);
+    QPainter painter(&image);
+    DrawScene(painter);
+    return image;
+}
+
+// Recorded on this thread, painted by `paint`.
+QImage DrawnThroughARecording(const std::function<void(const std::function<void()>&)>& paint)
+{
+    QImage image = WhiteCanvas(kWidth, kHeight);
+    PageRecorder recorder(image);
+    {
+        QPainter painter(&recorder);
+        DrawScene(painter);
+    }
+    const RecordedPagePtr page = recorder.TakePage();
+    paint([&] {
+        PageReplayer replayer;
+        QPainter painter(&image);
+        replayer.Replay(*page, painter);
+    });
+    return image;
+}
+
+} // namespace
+
+TEST(PageRecording, AReplayedPageHasThePixelsOfTheDrawingItself)
+{
+    const QImage direct = DrawnDirectly();
+    ASSERT_GT(InkCount(direct, 0, 0, kWidth, kHeight), 1000);
+    struct Way {
+        const char* name;
+        std::function<void(const std::function<void()>&)> paint;
+    };
+    const Way ways[] = {
+        {"on the drawing thread", [](const std::function<void()>& replay) { replay(); }},
+        {"on a thread of its own", [](const std::function<void()>& replay) { std::thread(replay).join(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QImage replayed = DrawnThroughARecording(way.paint);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) differing += replayed.pixel(x, y) != direct.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(PageRecording, ARecorderMeasuresAndPrintsAsItsDevice)
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("page.pdf")));
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(10, 20, 10, 20), QPageLayout::Millimeter);
+    PageRecorder recorder(writer, writer.pageLayout());
+    EXPECT_EQ(recorder.width(), writer.width());
+    EXPECT_EQ(recorder.height(), writer.height());
+    EXPECT_EQ(recorder.logicalDpiY(), 600);
+    EXPECT_EQ(recorder.heightMM(), writer.heightMM());
+
+    QPainter painter(&recorder);
+    EXPECT_EQ(RecorderOf(painter), &recorder);
+    EXPECT_EQ(WritingEngineType(painter), QPaintEngine::Pdf);
+    CDC recorded(painter);
+    CDC onPaper(writer);
+    EXPECT_TRUE(recorded.IsPrinting());
+    for (const int caps : {PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX, PHYSICALOFFSETY, HORZRES, LOGPIXELSX})
+        EXPECT_EQ(recorded.GetDeviceCaps(caps), onPaper.GetDeviceCaps(caps)) << caps;
+}
