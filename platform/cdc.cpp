@@ -189,7 +189,11 @@ QRegion CDC::DrawableRegion() const
 
 void CDC::ApplyClip()
 {
-    if (m_painter != nullptr) m_painter->setClipRegion(DrawableRegion());
+    if (m_painter == nullptr) return;
+    // The device's own edges clip as well as a region of its whole area, which a printer or PDF
+    // writer would otherwise write out with every page.
+    if (!m_systemRegion && !m_state.clip) m_painter->setClipping(false);
+    else m_painter->setClipRegion(DrawableRegion());
 }
 
 // ---- state ----

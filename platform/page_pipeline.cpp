@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -56,12 +57,16 @@ public:
         if (m_drawerWaits && m_pages.size() <= kPagesAhead / 2) m_room.notify_one();
         return page;
     }
-    // No more pages come; a stopped job drops those still waiting.
+    // No more pages come; a stopped job drops the pages still waiting, but finishes the one being
+    // painted.
     void Close(bool drop)
     {
         std::lock_guard lock(m_mutex);
         m_closed = true;
-        if (drop) m_pages.clear();
+        if (drop) {
+            const auto next = std::find_if(m_pages.begin(), m_pages.end(), [](const RecordedPagePtr& page) { return BeginsPage(*page); });
+            m_pages.erase(next, m_pages.end());
+        }
         m_arrived.notify_one();
     }
     void Fail()
@@ -90,7 +95,7 @@ bool PaintQueuedPages(QPagedPaintDevice& device, QPainter& painter, PageQueue& q
     bool firstPage = true;
     RecordedPagePtr page;
     while ((page = queue.Pop(std::move(page)))) {
-        if (!firstPage && !device.newPage()) {
+        if (BeginsPage(*page) && !firstPage && !device.newPage()) {
             queue.Fail();
             return false;
         }
@@ -106,6 +111,8 @@ bool PaintPagesAside(QPagedPaintDevice& device, int first, int last, const PageD
 {
     PageRecorder recorder(device, device.pageLayout());
     PageQueue queue;
+    bool handedOver = true;
+    recorder.SetPartHandler([&](RecordedPagePtr part) { handedOver = queue.Push(std::move(part)) && handedOver; });
     std::promise<bool> begun;
     std::future<bool> painting = begun.get_future();
     bool painted = false;
@@ -140,7 +147,7 @@ bool PaintPagesAside(QPagedPaintDevice& device, int first, int last, const PageD
                 QPainter recording(&recorder);
                 draw(recording, page);
             }
-            if (!queue.Push(recorder.TakePage())) break;
+            if (!queue.Push(recorder.TakePage()) || !handedOver) break;
         }
     }
     return painted && !stopped;

@@ -133,6 +133,7 @@ QPaintEngine::PaintEngineFeatures FeaturesOf(const QPaintEngine* engine)
 } // namespace
 
 struct RecordedPage {
+    bool beginsPage = true;
     std::vector<State> states;
     std::vector<FontRecipe> fonts;
     std::vector<Op> ops;
@@ -148,6 +149,8 @@ struct RecordedPage {
 };
 
 void RecordedPageDeleter::operator()(RecordedPage* page) const { delete page; }
+
+bool BeginsPage(const RecordedPage& page) { return page.beginsPage; }
 
 FontRecipe FontRecipe::Of(const QFont& font)
 {
@@ -194,10 +197,20 @@ size_t qHash(const FontRecipe& recipe, size_t seed)
 // Keeps what a painter hands it as the page's list of figures, each with the state it was drawn in.
 class RecordingEngine : public QPaintEngine {
 public:
-    RecordingEngine(const PageRecorder& recorder, PaintEngineFeatures features) : QPaintEngine(features), m_recorder(recorder) {}
+    RecordingEngine(PageRecorder& recorder, PaintEngineFeatures features) : QPaintEngine(features), m_recorder(recorder) {}
 
-    const PageRecorder& Recorder() const { return m_recorder; }
+    PageRecorder& Recorder() const { return m_recorder; }
     RecordedPagePtr TakePage() { return std::move(m_page); }
+    // What the page has drawn so far; the page goes on in a part of its own.
+    RecordedPagePtr TakePart()
+    {
+        if (!m_page || m_page->ops.empty()) return nullptr;
+        RecordedPagePtr part = std::move(m_page);
+        m_page.reset(new RecordedPage);
+        m_page->beginsPage = false;
+        m_stateChanged = true;
+        return part;
+    }
 
     // The next text item the painter hands over is these glyphs, or this text; anything else it
     // hands over for the same call is part of it.
@@ -316,7 +329,7 @@ private:
         page.ops.push_back(Op{static_cast<int>(page.states.size()) - 1, std::move(figure)});
     }
 
-    const PageRecorder& m_recorder;
+    PageRecorder& m_recorder;
     RecordedPagePtr m_page;
     State m_current;
     bool m_stateChanged = true;
@@ -350,6 +363,12 @@ QPaintEngine* PageRecorder::paintEngine() const { return m_engine.get(); }
 
 RecordedPagePtr PageRecorder::TakePage() { return m_engine->TakePage(); }
 
+void PageRecorder::HandOverPart()
+{
+    if (!m_partHandler) return;
+    if (RecordedPagePtr part = m_engine->TakePart()) m_partHandler(std::move(part));
+}
+
 int PageRecorder::metric(PaintDeviceMetric metric) const
 {
     const auto found = m_metrics.constFind(metric);
@@ -367,7 +386,7 @@ RecordingEngine* RecordingEngineOf(const QPainter& painter)
 
 } // namespace
 
-const PageRecorder* RecorderOf(const QPainter& painter)
+PageRecorder* RecorderOf(const QPainter& painter)
 {
     const RecordingEngine* engine = RecordingEngineOf(painter);
     return engine != nullptr ? &engine->Recorder() : nullptr;
@@ -378,6 +397,11 @@ QPaintEngine::Type WritingEngineType(const QPainter& painter)
     if (const PageRecorder* recorder = RecorderOf(painter)) return recorder->TargetEngineType();
     const QPaintEngine* engine = painter.paintEngine();
     return engine != nullptr ? engine->type() : QPaintEngine::Raster;
+}
+
+void HandOverDrawnPart(QPainter& painter)
+{
+    if (PageRecorder* recorder = RecorderOf(painter)) recorder->HandOverPart();
 }
 
 void DrawGlyphs(QPainter& painter, const QFont& font, const QRawFont& raw, const quint32* glyphs, const QPointF* positions,

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,10 @@ public:
     QPaintEngine* paintEngine() const override;
     // The page recorded since the last one was taken.
     RecordedPagePtr TakePage();
+    // Who paints the pages may take what a page has drawn so far while the rest is drawn.
+    using PartHandler = std::function<void(RecordedPagePtr part)>;
+    void SetPartHandler(PartHandler handler) { m_partHandler = std::move(handler); }
+    void HandOverPart();
     // The paper of a target that prints on paper.
     const std::optional<QPageLayout>& Paper() const { return m_paper; }
     // The engine of the target the recording will be painted on.
@@ -75,15 +80,21 @@ protected:
 
 private:
     std::unique_ptr<RecordingEngine> m_engine;
+    PartHandler m_partHandler;
     std::optional<QPageLayout> m_paper;
     QPaintEngine::Type m_targetType;
     QHash<int, int> m_metrics;
 };
 
 // The recorder the painter paints on, or null.
-const PageRecorder* RecorderOf(const QPainter& painter);
+PageRecorder* RecorderOf(const QPainter& painter);
 // The type of the engine that will write what the painter draws: for a recording, its target's.
 QPaintEngine::Type WritingEngineType(const QPainter& painter);
+// Lets the device start painting what the page has drawn so far, when the painter records and
+// whoever paints its pages takes parts of them.
+void HandOverDrawnPart(QPainter& painter);
+// Whether a recording begins a page, or goes on with a part of one taken before it.
+bool BeginsPage(const RecordedPage& page);
 
 // Glyphs of a face made with QRawFont::fromFont(font), at their positions, in the painter's pen.
 // A recording keeps them as glyphs.

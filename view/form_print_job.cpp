@@ -141,6 +141,11 @@ void FormPrintJob::DrawPage(QPainter& painter, const QPageLayout& layout, int pa
     dc.FillSolidRect(area, kWhite);
     SetPageTexts(page);
     const bool backgroundPrinted = m_document.Settings().printBackground || m_view.m_bPdfMode;
-    if (backgroundPrinted) DrawPrintedBackground(dc, m_background);
+    if (backgroundPrinted) {
+        DrawPrintedBackground(dc, m_background);
+        // A PDF writer takes longest over the picture on the first page: it starts on it while
+        // the objects are laid out.
+        HandOverDrawnPart(painter);
+    }
     DrawPrintedObjects(m_document, dc, backgroundPrinted);
 }

@@ -1,6 +1,9 @@
 #include "platform/page_recording.h"
 
 #include "platform/cdc.h"
+#include "foundation/packed_dib.h"
+#include "platform/page_pipeline.h"
+#include "platform/pdf_pages.h"
 #include "platform/scoped_font.h"
 #include "tests/support/canvas.h"
 
@@ -155,4 +158,68 @@ TEST(PageRecording, ARecorderMeasuresAndPrintsAsItsDevice)
     EXPECT_TRUE(recorded.IsPrinting());
     for (const int caps : {PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX, PHYSICALOFFSETY, HORZRES, LOGPIXELSX})
         EXPECT_EQ(recorded.GetDeviceCaps(caps), onPaper.GetDeviceCaps(caps)) << caps;
+}
+
+namespace {
+
+// Page k of a sheet job: a black square in row k at the left, then, in a part drawn after the
+// first was handed over, one at the right.
+void DrawNumberedPage(QPainter& painter, int page)
+{
+    const int side = painter.device()->width() / 10;
+    painter.fillRect(QRect(0, page * side, side, side), Qt::black);
+    HandOverDrawnPart(painter);
+    painter.fillRect(QRect(painter.device()->width() - side, page * side, side, side), Qt::black);
+}
+
+struct SheetJob {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+
+    bool Print(int pages, const PageGate& goOn)
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        return PaintPagesAside(writer, 1, pages, DrawNumberedPage, goOn);
+    }
+    // Whether the page shows the squares of row k at both sides, and nothing in the rows above.
+    bool ShowsRow(int page, int row) const
+    {
+        const PdfPageImage rendered = RenderPdfPage(path, QString(), page, 72);
+        const std::optional<PackedDib> dib = DibOfBlock(rendered.dib);
+        if (!dib) return false;
+        const QImage image = dib->ToImage();
+        const int side = image.width() / 10;
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        const int y = row * side + side / 2;
+        return dark(side / 2, y) && dark(image.width() - side / 2, y) && !dark(side / 2, y - side);
+    }
+};
+
+} // namespace
+
+TEST(PagePipeline, EveryPageComesOutOnItsOwnSheetWithAllItsParts)
+{
+    SheetJob job;
+    std::vector<int> asked;
+    ASSERT_TRUE(job.Print(4, [&](int page) {
+        asked.push_back(page);
+        return true;
+    }));
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(CountPdfPages(job.path, QString()).Count(), 4);
+    for (int page = 1; page <= 4; ++page) EXPECT_TRUE(job.ShowsRow(page, page)) << page;
+}
+
+TEST(PagePipeline, AStoppedJobPaintsNothingFromThePageItStoppedAt)
+{
+    SheetJob job;
+    EXPECT_FALSE(job.Print(6, [](int page) { return page < 4; }));
+    // Pages drawn but not painted when the job stopped are dropped; none after them is drawn.
+    const int sheets = CountPdfPages(job.path, QString()).Count();
+    EXPECT_GE(sheets, 1);
+    EXPECT_LE(sheets, 3);
+    for (int page = 1; page <= sheets; ++page) EXPECT_TRUE(job.ShowsRow(page, page)) << page;
 }
