@@ -184,17 +184,16 @@ struct SheetJob {
         writer.setPageMargins(QMarginsF());
         return PaintPagesAside(writer, 1, pages, DrawNumberedPage, goOn);
     }
-    // Whether the page shows the squares of row k at both sides, and nothing in the rows above.
-    bool ShowsRow(int page, int row) const
+    // How many of the two squares of the row the sheet shows.
+    int SquaresInRow(int page, int row) const
     {
         const PdfPageImage rendered = RenderPdfPage(path, QString(), page, 72);
         const std::optional<PackedDib> dib = DibOfBlock(rendered.dib);
-        if (!dib) return false;
+        if (!dib) return -1;
         const QImage image = dib->ToImage();
         const int side = image.width() / 10;
-        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
-        const int y = row * side + side / 2;
-        return dark(side / 2, y) && dark(image.width() - side / 2, y) && !dark(side / 2, y - side);
+        const auto dark = [&](int x) { return qGray(image.pixel(x, row * side + side / 2)) < 128 ? 1 : 0; };
+        return dark(side / 2) + dark(image.width() - side / 2);
     }
 };
 
@@ -210,16 +209,23 @@ TEST(PagePipeline, EveryPageComesOutOnItsOwnSheetWithAllItsParts)
     }));
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(CountPdfPages(job.path, QString()).Count(), 4);
-    for (int page = 1; page <= 4; ++page) EXPECT_TRUE(job.ShowsRow(page, page)) << page;
+    for (int page = 1; page <= 4; ++page) {
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(job.SquaresInRow(page, row), row == page ? 2 : 0) << page << " " << row;
+    }
 }
 
 TEST(PagePipeline, AStoppedJobPaintsNothingFromThePageItStoppedAt)
 {
     SheetJob job;
     EXPECT_FALSE(job.Print(6, [](int page) { return page < 4; }));
-    // Pages drawn but not painted when the job stopped are dropped; none after them is drawn.
+    // Pages drawn but not painted when the job stopped are dropped, whole: a page being painted
+    // is finished. With none painted yet the file keeps the one empty sheet every PDF has.
     const int sheets = CountPdfPages(job.path, QString()).Count();
-    EXPECT_GE(sheets, 1);
+    ASSERT_GE(sheets, 1);
     EXPECT_LE(sheets, 3);
-    for (int page = 1; page <= sheets; ++page) EXPECT_TRUE(job.ShowsRow(page, page)) << page;
+    const bool nothingPainted = sheets == 1 && job.SquaresInRow(1, 1) == 0;
+    for (int page = 1; page <= sheets; ++page) {
+        for (int row = 1; row <= 6; ++row)
+            EXPECT_EQ(job.SquaresInRow(page, row), row == page && !nothingPainted ? 2 : 0) << page << " " << row;
+    }
 }
