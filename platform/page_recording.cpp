@@ -482,7 +482,6 @@ void DrawPolygon(QPainter& painter, const Polygon& polygon)
 
 void PageReplayer::Replay(const RecordedPage& page, QPainter& painter)
 {
-    painter.save();
     // The page's faces, opened on this thread when first drawn.
     std::vector<const QRawFont*> raws(page.fonts.size(), nullptr);
     std::vector<const QFont*> fonts(page.fonts.size(), nullptr);
@@ -503,8 +502,11 @@ void PageReplayer::Replay(const RecordedPage& page, QPainter& painter)
         return opened(m_faces->fonts, fonts, index, [](const FontRecipe& recipe) { return recipe.ToFont(); });
     };
 
+    // Every state is set whole at the first figure, so whatever the painter held before does not
+    // matter, and giving it back would cost a PDF engine its state written out again.
     const State* last = nullptr;
     int lastIndex = -1;
+    QGlyphRun run;
     for (const Op& op : page.ops) {
         if (op.state != lastIndex) {
             const State& state = page.states[static_cast<std::size_t>(op.state)];
@@ -521,7 +523,6 @@ void PageReplayer::Replay(const RecordedPage& page, QPainter& painter)
                        [&](const Polygon& f) { DrawPolygon(painter, f); },
                        [&](const Image& f) { painter.drawImage(f.target, f.image, f.source, f.flags); },
                        [&](const Glyphs& f) {
-                           QGlyphRun run;
                            run.setRawFont(rawFont(f.font));
                            run.setRawData(f.glyphs.data(), f.positions.data(), static_cast<int>(f.glyphs.size()));
                            painter.drawGlyphRun(QPointF(), run);
@@ -533,5 +534,4 @@ void PageReplayer::Replay(const RecordedPage& page, QPainter& painter)
                    },
                    op.figure);
     }
-    painter.restore();
 }

@@ -111,7 +111,7 @@ public:
     PageReplayer(const PageReplayer&) = delete;
     PageReplayer& operator=(const PageReplayer&) = delete;
 
-    // Paints the page as it was drawn on the recorder; the painter is left as it was found.
+    // Paints the page as it was drawn on the recorder, leaving the painter in the page's last state.
     void Replay(const RecordedPage& page, QPainter& painter);
 
 private:
