@@ -21,7 +21,15 @@ namespace {
 
 int Sign(int value) { return value < 0 ? -1 : 1; }
 
-// The paper of printers and PDF writers, and of pages recorded for them.
+// Printers and PDF writers, and recorders of pages for them.
+bool PrintsOnPaper(const QPaintDevice* device)
+{
+    if (dynamic_cast<const QPagedPaintDevice*>(device) != nullptr) return true;
+    const auto* recorder = dynamic_cast<const PageRecorder*>(device);
+    return recorder != nullptr && recorder->Paper().has_value();
+}
+
+// The paper of a device that prints on paper.
 std::optional<QPageLayout> PaperOf(const QPaintDevice* device)
 {
     if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device)) return paged->pageLayout();
@@ -90,10 +98,10 @@ bool SupportsRasterOps(QPainter& painter)
 
 CDC::CDC() { SelectDefaults(); }
 
-CDC::CDC(QPaintDevice& device) : m_device(&device), m_printing(PaperOf(&device).has_value()) { SelectDefaults(); }
+CDC::CDC(QPaintDevice& device) : m_device(&device), m_printing(PrintsOnPaper(&device)) { SelectDefaults(); }
 
 CDC::CDC(QPainter& painter, const QRegion& paintRegion)
-    : m_device(painter.device()), m_painter(&painter), m_borrowed(true), m_printing(PaperOf(painter.device()).has_value())
+    : m_device(painter.device()), m_painter(&painter), m_borrowed(true), m_printing(PrintsOnPaper(painter.device()))
 {
     SelectDefaults();
     if (painter.hasClipping()) m_systemRegion = painter.clipRegion();

@@ -5,6 +5,8 @@
 // writer's, which compresses every page, or a printer's) paints it on its thread while the next
 // page is laid out here. Everything the pages are made from stays on the calling thread.
 
+#include "platform/page_gate.h"
+
 #include <functional>
 
 class QPagedPaintDevice;
@@ -12,8 +14,6 @@ class QPainter;
 
 // Draws the page on a painter whose device measures as the paged device does.
 using PageDrawing = std::function<void(QPainter& painter, int page)>;
-// Asked before each page with its number; false stops the job there.
-using PageGate = std::function<bool(int page)>;
 
 // Pages first .. last, each on its own sheet. A stopped job paints none of the pages drawn but
 // not painted yet. False when the device cannot be painted on, a sheet cannot be added, or

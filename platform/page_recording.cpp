@@ -294,11 +294,8 @@ public:
     }
 
 private:
-    RecordedPage& Page()
-    {
-        if (!m_page) m_page.reset(new RecordedPage);
-        return *m_page;
-    }
+    // A painter's begin() starts the page it draws on.
+    RecordedPage& Page() { return *m_page; }
 
     void Clip(const QPainterPath& path, Qt::ClipOperation operation, const QPaintEngineState& state)
     {

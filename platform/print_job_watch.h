@@ -5,6 +5,7 @@
 // left once it is cancelled or failed, neither on the printer's queue nor in a file, where a file
 // chosen to be overwritten stays as it was. Made before the job's painter begins.
 
+#include "platform/page_gate.h"
 #include "platform/print_abort_window.h"
 #include "platform/print_output_file.h"
 #include "platform/spooler_abort.h"
@@ -20,9 +21,8 @@ public:
     PrintJobWatch(const PrintJobWatch&) = delete;
     PrintJobWatch& operator=(const PrintJobWatch&) = delete;
 
-    // Asked before each page: false once the job is cancelled.
-    using PageGate = std::function<bool(int page)>;
-    // Prints all pages of the job on the printer, begin to end, asking the gate before each;
+    // Prints all pages of the job on the printer, begin to end, asking the gate before each (it
+    // answers false once the job is cancelled);
     // true when every page went out without error.
     using Job = std::function<bool(const PageGate& goOn)>;
     // Runs the job once. True when it printed every page and its file, if any, is in place.

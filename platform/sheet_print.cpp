@@ -172,7 +172,7 @@ void SheetPrintLayout::DrawPage(QPainter& painter, int page) const
     painter.restore();
 }
 
-bool SheetPrintLayout::Print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn) const
+bool SheetPrintLayout::Print(QPagedPaintDevice& device, const PageGate& goOn) const
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;

@@ -5,6 +5,7 @@
 // page. Sizes are twips; a column width unit is 120 twips and a row height unit one point, so a
 // sheet prints at the size its grid shows at 100 %.
 
+#include "platform/page_gate.h"
 #include "platform/sheet_model.h"
 
 #include <QSizeF>
@@ -58,7 +59,7 @@ public:
     void DrawPage(QPainter& painter, int page) const;
     // Each printed page on its own sheet of the device; false when it cannot be painted on or
     // when `goOn`, asked before each page with its number, stops the job.
-    bool Print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn = {}) const;
+    bool Print(QPagedPaintDevice& device, const PageGate& goOn = {}) const;
 
 private:
     struct Strip {

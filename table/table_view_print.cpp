@@ -97,5 +97,5 @@ void CTableView::PrintTable()
     printer.setDocName(QString::fromUtf8(kJobName));
     PrintJobWatch watch(printer, QString::fromUtf8(kAbortText), this);
     const SheetPrintLayout layout(m_printSheet, JobSettings(printer), PrintableTwips(printer));
-    watch.Run([&](const PrintJobWatch::PageGate& goOn) { return layout.Print(printer, goOn); });
+    watch.Run([&](const PageGate& goOn) { return layout.Print(printer, goOn); });
 }

@@ -137,7 +137,7 @@ bool CCorvaneView::RunPrintJob(bool withDialog)
     if (first > last) return false;
     PrintJobWatch watch(printer, QString(), this);
     FormPrintJob job(*this);
-    return watch.Run([&](const PrintJobWatch::PageGate& goOn) { return job.PrintPages(printer, first, last, goOn); });
+    return watch.Run([&](const PageGate& goOn) { return job.PrintPages(printer, first, last, goOn); });
 }
 
 bool CCorvaneView::ReadyToPrint(unsigned noPrinterMessage)
