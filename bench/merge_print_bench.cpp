@@ -2,26 +2,26 @@
 // table's columns, over an A4 background scanned at 300 dpi (JPEG). Beside it, on the same pages:
 // the plain QPdfWriter loop, which draws the picture and the 20 strings per page with QPainter
 // alone, and the floor, a minimal program that draws the picture as the PDF engine takes it and
-// glyph runs shaped before the clock starts. The counters give pages per second, the PDF's bytes
-// per page, the peak RSS from before the form is made to the job's end, and what the job left
-// in memory; a last run sends 1,000 pages to a CUPS PDF queue of a private scheduler.
+// the pages' own glyph runs, taken from them before the clock starts. The counters give pages
+// per second, the PDF's bytes per page, the peak RSS from before the form is made to the job's
+// end, and what the job left in memory; a last run sends 1,000 pages to a CUPS PDF queue of a
+// private scheduler.
 
 #include "app/corvane_doc.h"
 #include "bench/merge_form.h"
 #include "bench/rss_meter.h"
 #include "foundation/current_printer.h"
 #include "foundation/packed_dib.h"
+#include "platform/page_recording.h"
 #include "tests/support/private_cups_scheduler.h"
 #include "view/form_print_job.h"
 #include "view/printer_margins.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -132,62 +132,64 @@ void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
 }
 BENCHMARK(BM_MergePrintToCupsPdfQueue)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The texts of every page as glyph runs in device pixels, shaped before the clock starts.
-std::vector<QGlyphRun> ShapedPages(int rows)
+// The texts of every page as the job's pages draw them: glyph runs in the sizes the texts are
+// fitted to, where the form puts them, taken from a recording of the pages before the clock starts.
+std::vector<std::vector<PlacedGlyphRun>> PageGlyphRuns(int rows)
 {
-    QFont font(QStringLiteral("IPAMincho"));
-    font.setPixelSize(static_cast<int>(kFontHeight * kScale));
-    const QRawFont raw = QRawFont::fromFont(font);
-    std::vector<QGlyphRun> runs;
-    runs.reserve(static_cast<std::size_t>(rows) * kTexts);
-    for (int row = 0; row < rows; ++row) {
-        for (int k = 0; k < kTexts; ++k) {
-            const QList<quint32> glyphs = raw.glyphIndexesForString(CellText(row, k));
-            const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-            QList<QPointF> positions;
-            QPointF pen(TextCorner(k).x * kScale, TextCorner(k).y * kScale + raw.ascent());
-            for (const QPointF& advance : advances) {
-                positions.append(pen);
-                pen += advance;
-            }
-            QGlyphRun run;
-            run.setRawFont(raw);
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(positions);
-            runs.push_back(run);
+    MergeForm merge(rows);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(merge.dir.filePath("unused.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    UseUnprintableMargins(printer);
+    const QPageLayout layout = printer.pageLayout();
+    PageRecorder recorder(printer, layout);
+    FormPrintJob job(merge.form.view());
+    std::vector<std::vector<PlacedGlyphRun>> pages;
+    pages.reserve(static_cast<std::size_t>(rows));
+    for (int page = 1; page <= rows; ++page) {
+        {
+            QPainter painter(&recorder);
+            job.DrawPage(painter, layout, page);
+        }
+        pages.push_back(GlyphRunsOf(*recorder.TakePage()));
+    }
+    return pages;
+}
+
+// The floor's whole PDF, from its first page to its last byte; apart, so that a profiler can
+// count it alone.
+[[gnu::noinline]] void WriteFloorPdf(const QString& pdf, const QImage& picture, const std::vector<std::vector<PlacedGlyphRun>>& pages)
+{
+    QPdfWriter writer(pdf);
+    StartPdf(writer);
+    QPainter painter(&writer);
+    for (const std::vector<PlacedGlyphRun>& runs : pages) {
+        if (&runs != &pages.front()) writer.newPage();
+        painter.setWorldTransform(QTransform::fromScale(kScale, kScale));
+        painter.drawImage(QPointF(0, 0), picture);
+        for (const PlacedGlyphRun& run : runs) {
+            if (painter.worldTransform() != run.transform) painter.setWorldTransform(run.transform);
+            painter.drawGlyphRun(QPointF(), run.run);
         }
     }
-    return runs;
 }
 
 // What no program printing these pages can go below: the picture in the PDF engine's own
-// format, drawn on every page, and the pre-shaped runs, with glibc's malloc kept from trimming
-// its heap and from unmapping big buffers between pages. Malloc keeps these settings for the
-// rest of the process, so this runs last.
+// format, drawn on every page, and the pages' own glyph runs, shaped before, with glibc's malloc
+// kept from trimming its heap and from unmapping big buffers between pages. Malloc keeps these
+// settings for the rest of the process, so this runs last.
 void BM_HardFloor(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_MAX, 0);
+    const std::vector<std::vector<PlacedGlyphRun>> pages = PageGlyphRuns(rows);
     QTemporaryDir dir;
     const RssMeter meter;
     const QImage picture = FormPicture().convertToFormat(QImage::Format_RGB32);
-    const std::vector<QGlyphRun> runs = ShapedPages(rows);
     const QString pdf = dir.filePath("floor.pdf");
-    for (auto _ : state) {
-        QPdfWriter writer(pdf);
-        StartPdf(writer);
-        QPainter painter(&writer);
-        auto run = runs.begin();
-        for (int row = 0; row < rows; ++row) {
-            if (row > 0) writer.newPage();
-            painter.save();
-            painter.scale(kScale, kScale);
-            painter.drawImage(QPointF(0, 0), picture);
-            painter.restore();
-            for (int k = 0; k < kTexts; ++k, ++run) painter.drawGlyphRun(QPointF(), *run);
-        }
-    }
+    for (auto _ : state) WriteFloorPdf(pdf, picture, pages);
     Report(state, rows, pdf, meter);
 }
 BENCHMARK(BM_HardFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

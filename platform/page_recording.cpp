@@ -1,6 +1,5 @@
 #include "platform/page_recording.h"
 
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -420,6 +419,24 @@ void DrawPlainText(QPainter& painter, QPointF origin, const QString& text)
     if (recording != nullptr) recording->ExpectText(painter.font(), origin, text);
     painter.drawText(origin, text);
     if (recording != nullptr) recording->EndExpected();
+}
+
+std::vector<PlacedGlyphRun> GlyphRunsOf(const RecordedPage& page)
+{
+    std::vector<QRawFont> faces;
+    faces.reserve(page.fonts.size());
+    for (const FontRecipe& recipe : page.fonts) faces.push_back(QRawFont::fromFont(recipe.ToFont()));
+    std::vector<PlacedGlyphRun> runs;
+    for (const Op& op : page.ops) {
+        const auto* glyphs = std::get_if<Glyphs>(&op.figure);
+        if (glyphs == nullptr) continue;
+        QGlyphRun run;
+        run.setRawFont(faces[static_cast<std::size_t>(glyphs->font)]);
+        run.setGlyphIndexes(QList<quint32>(glyphs->glyphs.begin(), glyphs->glyphs.end()));
+        run.setPositions(QList<QPointF>(glyphs->positions.begin(), glyphs->positions.end()));
+        runs.push_back({page.states[static_cast<std::size_t>(op.state)].transform, run});
+    }
+    return runs;
 }
 
 struct PageReplayer::Faces {

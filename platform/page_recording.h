@@ -10,6 +10,7 @@
 // font's description, and the replay opens the same face on its own thread.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
 #include <QPaintDevice>
@@ -17,10 +18,12 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class RecordingEngine;
@@ -102,6 +105,15 @@ void DrawGlyphs(QPainter& painter, const QFont& font, const QRawFont& raw, const
                 int count);
 // Text laid out from its baseline origin in the painter's font; a recording keeps the text.
 void DrawPlainText(QPainter& painter, QPointF origin, const QString& text);
+
+// A glyph run of a recorded page, its face opened on the thread that asked for it, and the
+// transform it is drawn in.
+struct PlacedGlyphRun {
+    QTransform transform;
+    QGlyphRun run;
+};
+// The glyph runs the page draws, in its order: what its texts are to the device's engine.
+std::vector<PlacedGlyphRun> GlyphRunsOf(const RecordedPage& page);
 
 // Paints recorded pages on one thread, opening each face there once.
 class PageReplayer {

@@ -229,3 +229,33 @@ TEST(PagePipeline, AStoppedJobPaintsNothingFromThePageItStoppedAt)
             EXPECT_EQ(job.SquaresInRow(page, row), row == page && !nothingPainted ? 2 : 0) << page << " " << row;
     }
 }
+
+TEST(PageRecording, APageGivesItsGlyphRunsInOrderWithTheirTransforms)
+{
+    QImage target(kWidth, kHeight, QImage::Format_RGB32);
+    PageRecorder recorder(target);
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(24);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> first = raw.glyphIndexesForString(QStringLiteral("山田"));
+    const QList<quint32> second = raw.glyphIndexesForString(QStringLiteral("ab"));
+    const QPointF firstAt[] = {{4, 30}, {28, 30}};
+    const QPointF secondAt[] = {{10, 60}, {22, 60}};
+    {
+        QPainter painter(&recorder);
+        painter.scale(2, 2);
+        DrawGlyphs(painter, font, raw, first.constData(), firstAt, 2);
+        painter.drawRect(1, 1, 5, 5);
+        painter.translate(7, 0);
+        DrawGlyphs(painter, font, raw, second.constData(), secondAt, 2);
+    }
+    const std::vector<PlacedGlyphRun> runs = GlyphRunsOf(*recorder.TakePage());
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].transform, QTransform::fromScale(2, 2));
+    EXPECT_EQ(runs[0].run.glyphIndexes(), first);
+    EXPECT_EQ(runs[0].run.positions(), QList<QPointF>(std::begin(firstAt), std::end(firstAt)));
+    EXPECT_EQ(runs[1].transform, QTransform::fromScale(2, 2).translate(7, 0));
+    EXPECT_EQ(runs[1].run.glyphIndexes(), second);
+    EXPECT_EQ(runs[1].run.positions(), QList<QPointF>(std::begin(secondAt), std::end(secondAt)));
+    EXPECT_EQ(runs[1].run.rawFont().pixelSize(), 24);
+}
