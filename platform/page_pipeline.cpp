@@ -15,10 +15,13 @@
 
 namespace {
 
-// Enough for the painting thread never to wait while a page is laid out, few enough that a
-// stopped job has little to drop. A drawing thread that found the queue full waits until half
-// of it is painted, so that the two threads do not wake each other for every page.
-constexpr std::size_t kPagesAhead = 16;
+// Pages come in parts. Enough parts for the painting thread not to wait while the drawing one
+// lays out a page slowly: a page whose texts take sizes not used before costs it the new sizes'
+// fonts, some ten milliseconds, while a page is painted in about half of one. A drawing thread
+// that found the queue full waits until a quarter of it is painted, so that the two threads do
+// not wake each other for every part. A stopped job drops what is queued unpainted.
+constexpr std::size_t kPartsAhead = 64;
+constexpr std::size_t kPartsAheadWhenWoken = kPartsAhead * 3 / 4;
 
 // The pages drawn and not painted yet, handed from the drawing thread to the painting one, and
 // the painted ones handed back: they go on the thread whose heap they came from.
@@ -29,9 +32,9 @@ public:
     {
         std::vector<RecordedPagePtr> painted;
         std::unique_lock lock(m_mutex);
-        if (m_pages.size() >= kPagesAhead && !m_failed) {
+        if (m_pages.size() >= kPartsAhead && !m_failed) {
             m_drawerWaits = true;
-            m_room.wait(lock, [this] { return m_pages.size() <= kPagesAhead / 2 || m_failed; });
+            m_room.wait(lock, [this] { return m_pages.size() <= kPartsAheadWhenWoken || m_failed; });
             m_drawerWaits = false;
         }
         painted.swap(m_painted);
@@ -54,7 +57,7 @@ public:
         if (m_pages.empty()) return nullptr;
         RecordedPagePtr page = std::move(m_pages.front());
         m_pages.pop_front();
-        if (m_drawerWaits && m_pages.size() <= kPagesAhead / 2) m_room.notify_one();
+        if (m_drawerWaits && m_pages.size() <= kPartsAheadWhenWoken) m_room.notify_one();
         return page;
     }
     // No more pages come; a stopped job drops the pages still waiting, but finishes the one being

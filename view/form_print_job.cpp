@@ -139,13 +139,13 @@ void FormPrintJob::DrawPage(QPainter& painter, const QPageLayout& layout, int pa
     area.NormalizeRect();
     area.InflateRect(kPageMargin, kPageMargin);
     dc.FillSolidRect(area, kWhite);
-    SetPageTexts(page);
     const bool backgroundPrinted = m_document.Settings().printBackground || m_view.m_bPdfMode;
     if (backgroundPrinted) {
         DrawPrintedBackground(dc, m_background);
         // A PDF writer takes longest over the picture on the first page: it starts on it while
-        // the objects are laid out.
+        // the page's texts are filled in and laid out.
         HandOverDrawnPart(painter);
     }
+    SetPageTexts(page);
     DrawPrintedObjects(m_document, dc, backgroundPrinted);
 }
