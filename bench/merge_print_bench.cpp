@@ -19,15 +19,18 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -132,9 +135,37 @@ void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
 }
 BENCHMARK(BM_MergePrintToCupsPdfQueue)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The texts of every page as the job's pages draw them: glyph runs in the sizes the texts are
-// fitted to, where the form puts them, taken from a recording of the pages before the clock starts.
-std::vector<std::vector<PlacedGlyphRun>> PageGlyphRuns(int rows)
+// The texts of every page as the job's pages draw them, in the sizes the texts are fitted to and
+// where the form puts them, taken from a recording of the pages before the clock starts. They
+// are kept as the engine takes them in, in arrays of their own: the floor pays for no object
+// of a run and reads them in the order it draws them.
+struct FloorRun {
+    QTransform transform;
+    int face = 0;
+    std::size_t first = 0;
+    int count = 0;
+};
+struct FloorTexts {
+    std::vector<QRawFont> faces;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+    std::vector<FloorRun> runs;
+    std::vector<std::size_t> pageEnds;  // where each page's runs end
+
+    void Add(const PlacedGlyphRun& placed)
+    {
+        const QRawFont face = placed.run.rawFont();
+        auto known = std::find(faces.begin(), faces.end(), face);
+        if (known == faces.end()) known = faces.insert(faces.end(), face);
+        const QList<quint32> runGlyphs = placed.run.glyphIndexes();
+        const QList<QPointF> runPositions = placed.run.positions();
+        runs.push_back({placed.transform, static_cast<int>(known - faces.begin()), glyphs.size(), static_cast<int>(runGlyphs.size())});
+        glyphs.insert(glyphs.end(), runGlyphs.begin(), runGlyphs.end());
+        positions.insert(positions.end(), runPositions.begin(), runPositions.end());
+    }
+};
+
+FloorTexts PageTexts(int rows)
 {
     MergeForm merge(rows);
     QPrinter printer(QPrinter::HighResolution);
@@ -145,32 +176,37 @@ std::vector<std::vector<PlacedGlyphRun>> PageGlyphRuns(int rows)
     const QPageLayout layout = printer.pageLayout();
     PageRecorder recorder(printer, layout);
     FormPrintJob job(merge.form.view());
-    std::vector<std::vector<PlacedGlyphRun>> pages;
-    pages.reserve(static_cast<std::size_t>(rows));
+    FloorTexts texts;
     for (int page = 1; page <= rows; ++page) {
         {
             QPainter painter(&recorder);
             job.DrawPage(painter, layout, page);
         }
-        pages.push_back(GlyphRunsOf(*recorder.TakePage()));
+        for (const PlacedGlyphRun& run : GlyphRunsOf(*recorder.TakePage())) texts.Add(run);
+        texts.pageEnds.push_back(texts.runs.size());
     }
-    return pages;
+    return texts;
 }
 
 // The floor's whole PDF, from its first page to its last byte; apart, so that a profiler can
 // count it alone.
-[[gnu::noinline]] void WriteFloorPdf(const QString& pdf, const QImage& picture, const std::vector<std::vector<PlacedGlyphRun>>& pages)
+[[gnu::noinline]] void WriteFloorPdf(const QString& pdf, const QImage& picture, const FloorTexts& texts)
 {
     QPdfWriter writer(pdf);
     StartPdf(writer);
     QPainter painter(&writer);
-    for (const std::vector<PlacedGlyphRun>& runs : pages) {
-        if (&runs != &pages.front()) writer.newPage();
+    QGlyphRun glyphRun;
+    std::size_t run = 0;
+    for (const std::size_t& pageEnd : texts.pageEnds) {
+        if (&pageEnd != &texts.pageEnds.front()) writer.newPage();
         painter.setWorldTransform(QTransform::fromScale(kScale, kScale));
         painter.drawImage(QPointF(0, 0), picture);
-        for (const PlacedGlyphRun& run : runs) {
-            if (painter.worldTransform() != run.transform) painter.setWorldTransform(run.transform);
-            painter.drawGlyphRun(QPointF(), run.run);
+        for (; run < pageEnd; ++run) {
+            const FloorRun& placed = texts.runs[run];
+            if (painter.worldTransform() != placed.transform) painter.setWorldTransform(placed.transform);
+            glyphRun.setRawFont(texts.faces[static_cast<std::size_t>(placed.face)]);
+            glyphRun.setRawData(texts.glyphs.data() + placed.first, texts.positions.data() + placed.first, placed.count);
+            painter.drawGlyphRun(QPointF(), glyphRun);
         }
     }
 }
@@ -182,14 +218,14 @@ std::vector<std::vector<PlacedGlyphRun>> PageGlyphRuns(int rows)
 void BM_HardFloor(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
+    const FloorTexts texts = PageTexts(rows);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_MAX, 0);
-    const std::vector<std::vector<PlacedGlyphRun>> pages = PageGlyphRuns(rows);
     QTemporaryDir dir;
     const RssMeter meter;
     const QImage picture = FormPicture().convertToFormat(QImage::Format_RGB32);
     const QString pdf = dir.filePath("floor.pdf");
-    for (auto _ : state) WriteFloorPdf(pdf, picture, pages);
+    for (auto _ : state) WriteFloorPdf(pdf, picture, texts);
     Report(state, rows, pdf, meter);
 }
 BENCHMARK(BM_HardFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
