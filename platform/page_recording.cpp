@@ -54,10 +54,12 @@ struct Image {
     QRectF source;
     Qt::ImageConversionFlags flags;
 };
+// Its glyphs and positions are kept in the page's own arrays, from `first` on: a page's runs lie
+// one after the other, where the painting thread reads them in turn.
 struct Glyphs {
     int font;
-    std::vector<quint32> glyphs;
-    std::vector<QPointF> positions;
+    std::size_t first;
+    int count;
 };
 struct Text {
     int font;
@@ -136,6 +138,8 @@ struct RecordedPage {
     std::vector<State> states;
     std::vector<FontRecipe> fonts;
     std::vector<Op> ops;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
 
     int FontIndex(const FontRecipe& recipe)
     {
@@ -215,7 +219,10 @@ public:
     // hands over for the same call is part of it.
     void ExpectGlyphs(const QFont& font, const quint32* glyphs, const QPointF* positions, int count)
     {
-        m_expected = Glyphs{Page().FontIndex(FontRecipe::Of(font)), ListOf(glyphs, count), ListOf(positions, count)};
+        RecordedPage& page = Page();
+        m_expected = Glyphs{page.FontIndex(FontRecipe::Of(font)), page.glyphs.size(), count};
+        page.glyphs.insert(page.glyphs.end(), glyphs, glyphs + count);
+        page.positions.insert(page.positions.end(), positions, positions + count);
     }
     void ExpectText(const QFont& font, QPointF origin, const QString& text)
     {
@@ -432,8 +439,9 @@ std::vector<PlacedGlyphRun> GlyphRunsOf(const RecordedPage& page)
         if (glyphs == nullptr) continue;
         QGlyphRun run;
         run.setRawFont(faces[static_cast<std::size_t>(glyphs->font)]);
-        run.setGlyphIndexes(QList<quint32>(glyphs->glyphs.begin(), glyphs->glyphs.end()));
-        run.setPositions(QList<QPointF>(glyphs->positions.begin(), glyphs->positions.end()));
+        const auto first = static_cast<qsizetype>(glyphs->first);
+        run.setGlyphIndexes(QList<quint32>(page.glyphs.begin() + first, page.glyphs.begin() + first + glyphs->count));
+        run.setPositions(QList<QPointF>(page.positions.begin() + first, page.positions.begin() + first + glyphs->count));
         runs.push_back({page.states[static_cast<std::size_t>(op.state)].transform, run});
     }
     return runs;
@@ -538,7 +546,7 @@ void PageReplayer::Replay(const RecordedPage& page, QPainter& painter)
                        [&](const Image& f) { painter.drawImage(f.target, f.image, f.source, f.flags); },
                        [&](const Glyphs& f) {
                            run.setRawFont(rawFont(f.font));
-                           run.setRawData(f.glyphs.data(), f.positions.data(), static_cast<int>(f.glyphs.size()));
+                           run.setRawData(page.glyphs.data() + f.first, page.positions.data() + f.first, f.count);
                            painter.drawGlyphRun(QPointF(), run);
                        },
                        [&](const Text& f) {
