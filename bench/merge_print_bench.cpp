@@ -46,6 +46,15 @@ void Report(benchmark::State& state, int pages, const QString& pdf, const RssMet
     state.counters["peakGrowth_MB"] = meter.PeakGrowthMegabytes();
 }
 
+// The job's printer as the program sets it up for a PDF file: A4 with the printer's margins.
+void PrintToPdfFile(QPrinter& printer, const QString& pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    UseUnprintableMargins(printer);
+}
+
 void BM_MergePrintToPdf(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -55,10 +64,7 @@ void BM_MergePrintToPdf(benchmark::State& state)
     const double live = RssMeter::LiveMegabytes();
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        UseUnprintableMargins(printer);
+        PrintToPdfFile(printer, pdf);
         FormPrintJob job(merge.form.view());
         benchmark::DoNotOptimize(job.PrintPages(printer, 1, merge.form.doc.GetPrintPageCount()));
     }
@@ -169,10 +175,7 @@ FloorTexts PageTexts(int rows)
 {
     MergeForm merge(rows);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(merge.dir.filePath("unused.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    UseUnprintableMargins(printer);
+    PrintToPdfFile(printer, merge.dir.filePath("unused.pdf"));
     const QPageLayout layout = printer.pageLayout();
     PageRecorder recorder(printer, layout);
     FormPrintJob job(merge.form.view());

@@ -22,8 +22,7 @@ public:
     PrintJobWatch& operator=(const PrintJobWatch&) = delete;
 
     // Prints all pages of the job on the printer, begin to end, asking the gate before each (it
-    // answers false once the job is cancelled);
-    // true when every page went out without error.
+    // answers false once the job is cancelled); true when every page went out without error.
     using Job = std::function<bool(const PageGate& goOn)>;
     // Runs the job once. True when it printed every page and its file, if any, is in place.
     bool Run(const Job& job);

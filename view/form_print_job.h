@@ -8,7 +8,7 @@
 // background from the same band images over the picture's own rows, so the picture is held once
 // in memory and a PDF embeds it once.
 
-#include "platform/page_pipeline.h"
+#include "platform/page_gate.h"
 #include "platform/retained_heap.h"
 #include "view/background_bands.h"
 
