@@ -4,8 +4,9 @@
 // alone, and the floor, a minimal program that draws the picture as the PDF engine takes it and
 // the pages' own glyph runs, taken from them before the clock starts. The counters give pages
 // per second, the PDF's bytes per page, the peak RSS from before the form is made to the job's
-// end, and what the job left in memory; a last run sends 1,000 pages to a CUPS PDF queue of a
-// private scheduler.
+// end, and what the job left in memory; a run sends 1,000 pages to a CUPS PDF queue of a
+// private scheduler; and a last one prints and writes the floor in turns in one process, so
+// that the two are compared under the same load of the machine.
 
 #include "app/corvane_doc.h"
 #include "bench/merge_form.h"
@@ -13,6 +14,7 @@
 #include "foundation/current_printer.h"
 #include "foundation/packed_dib.h"
 #include "platform/page_recording.h"
+#include "platform/retained_heap.h"
 #include "tests/support/private_cups_scheduler.h"
 #include "view/form_print_job.h"
 #include "view/printer_margins.h"
@@ -28,9 +30,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -55,6 +57,15 @@ void PrintToPdfFile(QPrinter& printer, const QString& pdf)
     UseUnprintableMargins(printer);
 }
 
+// The program's merge print of every marked row to a PDF file.
+void PrintMerge(MergeForm& merge, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdfFile(printer, pdf);
+    FormPrintJob job(merge.form.view());
+    benchmark::DoNotOptimize(job.PrintPages(printer, 1, merge.form.doc.GetPrintPageCount()));
+}
+
 void BM_MergePrintToPdf(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -62,12 +73,7 @@ void BM_MergePrintToPdf(benchmark::State& state)
     MergeForm merge(rows);
     const QString pdf = merge.dir.filePath("merge.pdf");
     const double live = RssMeter::LiveMegabytes();
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        PrintToPdfFile(printer, pdf);
-        FormPrintJob job(merge.form.view());
-        benchmark::DoNotOptimize(job.PrintPages(printer, 1, merge.form.doc.GetPrintPageCount()));
-    }
+    for (auto _ : state) PrintMerge(merge, pdf);
     Report(state, rows, pdf, meter);
     // What the job itself left in memory: flat in the rows when pages stream.
     state.counters["jobRSS_MB"] = RssMeter::LiveMegabytes() - live;
@@ -171,16 +177,15 @@ struct FloorTexts {
     }
 };
 
-FloorTexts PageTexts(int rows)
+FloorTexts PageTexts(MergeForm& merge)
 {
-    MergeForm merge(rows);
     QPrinter printer(QPrinter::HighResolution);
     PrintToPdfFile(printer, merge.dir.filePath("unused.pdf"));
     const QPageLayout layout = printer.pageLayout();
     PageRecorder recorder(printer, layout);
     FormPrintJob job(merge.form.view());
     FloorTexts texts;
-    for (int page = 1; page <= rows; ++page) {
+    for (int page = 1; page <= merge.form.doc.GetPrintPageCount(); ++page) {
         {
             QPainter painter(&recorder);
             job.DrawPage(painter, layout, page);
@@ -191,10 +196,18 @@ FloorTexts PageTexts(int rows)
     return texts;
 }
 
-// The floor's whole PDF, from its first page to its last byte; apart, so that a profiler can
+// The picture as the PDF engine takes it in without converting it.
+QImage FloorPicture()
+{
+    return FormPicture().convertToFormat(QImage::Format_RGB32);
+}
+
+// The floor's whole PDF, from its first page to its last byte, with glibc's malloc kept from
+// trimming its heap and from unmapping big buffers between pages; apart, so that a profiler can
 // count it alone.
 [[gnu::noinline]] void WriteFloorPdf(const QString& pdf, const QImage& picture, const FloorTexts& texts)
 {
+    const RetainedHeap heap;
     QPdfWriter writer(pdf);
     StartPdf(writer);
     QPainter painter(&writer);
@@ -215,23 +228,69 @@ FloorTexts PageTexts(int rows)
 }
 
 // What no program printing these pages can go below: the picture in the PDF engine's own
-// format, drawn on every page, and the pages' own glyph runs, shaped before, with glibc's malloc
-// kept from trimming its heap and from unmapping big buffers between pages. Malloc keeps these
-// settings for the rest of the process, so this runs last.
+// format, drawn on every page, and the pages' own glyph runs, shaped before.
 void BM_HardFloor(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const FloorTexts texts = PageTexts(rows);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_MAX, 0);
+    const FloorTexts texts = [rows] {
+        MergeForm merge(rows);
+        return PageTexts(merge);
+    }();
     QTemporaryDir dir;
     const RssMeter meter;
-    const QImage picture = FormPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = FloorPicture();
     const QString pdf = dir.filePath("floor.pdf");
     for (auto _ : state) WriteFloorPdf(pdf, picture, texts);
     Report(state, rows, pdf, meter);
 }
 BENCHMARK(BM_HardFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The program's print and the floor in turns, round after round, in one process: a machine
+// whose other load comes and goes then weighs on the two alike, and each round's pair is timed
+// under the same conditions. Both have printed the pages once before the first round, as a
+// program printing a second job has its fonts open. The counters give the median of each, the
+// median of the rounds' ratios and the ratio of the two best times.
+void BM_PrintBesideFloorInTurns(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const int rounds = static_cast<int>(state.range(1));
+    MergeForm merge(rows);
+    const FloorTexts texts = PageTexts(merge);
+    const QImage picture = FloorPicture();
+    const QString ours = merge.dir.filePath("merge.pdf");
+    const QString floor = merge.dir.filePath("floor.pdf");
+    std::vector<double> oursMs;
+    std::vector<double> floorMs;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        PrintMerge(merge, ours);
+        WriteFloorPdf(floor, picture, texts);
+        for (int round = 0; round < rounds; ++round) {
+            oursMs.push_back(Milliseconds([&] { PrintMerge(merge, ours); }));
+            floorMs.push_back(Milliseconds([&] { WriteFloorPdf(floor, picture, texts); }));
+            ratios.push_back(oursMs.back() / floorMs.back());
+        }
+    }
+    state.counters["ours_ms"] = Median(oursMs);
+    state.counters["floor_ms"] = Median(floorMs);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["best_ratio"] = *std::min_element(oursMs.begin(), oursMs.end()) / *std::min_element(floorMs.begin(), floorMs.end());
+}
+BENCHMARK(BM_PrintBesideFloorInTurns)->Args({1000, 9})->Args({10000, 5})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
