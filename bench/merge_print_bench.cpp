@@ -48,13 +48,19 @@ void Report(benchmark::State& state, int pages, const QString& pdf, const RssMet
     state.counters["peakGrowth_MB"] = meter.PeakGrowthMegabytes();
 }
 
-// The job's printer as the program sets it up for a PDF file: A4 with the printer's margins.
+// The job's paper: A4 with the printer's margins.
+void UseA4(QPrinter& printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    UseUnprintableMargins(printer);
+}
+
+// The job's printer as the program sets it up for a PDF file.
 void PrintToPdfFile(QPrinter& printer, const QString& pdf)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    UseUnprintableMargins(printer);
+    UseA4(printer);
 }
 
 // The program's merge print of every marked row to a PDF file.
@@ -136,8 +142,7 @@ void BM_MergePrintToCupsPdfQueue(benchmark::State& state)
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         CurrentPrinter::Instance().ConfigurePrinter(printer);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        UseUnprintableMargins(printer);
+        UseA4(printer);
         FormPrintJob job(merge.form.view());
         benchmark::DoNotOptimize(job.PrintPages(printer, 1, rows));
     }
